@@ -1,0 +1,27 @@
+# Wraps CMake. `make run` builds and starts the program in data/; `make check` builds with the
+# sanitizers and runs every test.
+BUILD ?= build
+CHECK_BUILD ?= build-check
+JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+
+.PHONY: setup build run check install clean
+
+setup:
+	@./scripts/setup.sh
+
+build: setup
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DVERSEWELL_TESTS=OFF -DVERSEWELL_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target versewell
+
+run: build
+	cd data && ../$(BUILD)/app/versewell
+
+check: setup
+	@cmake -S . -B $(CHECK_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+	  -DVERSEWELL_SANITIZE=ON >/dev/null
+	@cmake --build $(CHECK_BUILD) -j $(JOBS)
+	cd $(CHECK_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD) $(CHECK_BUILD)

@@ -1,0 +1,61 @@
+// Arbitrary bytes through the conversion and through a whole load of a page file.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "Exceptions.h"
+#include "LoadFile.h"
+#include "PageText.h"
+#include "Selection.h"
+
+namespace {
+
+class CapturingWindow : public PageWindow {
+ public:
+  void UncheckVowelButton(std::size_t) override {}
+  void ClearDisplay() override { text.clear(); }
+  void SetDisplayText(std::string_view t) override { text = t; }
+  std::string text;
+};
+
+void Check(bool ok, const char* what) {
+  if (!ok) {
+    std::fprintf(stderr, "fuzz: %s\n", what);
+    std::abort();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "versewell-fuzz-XXXXXX").string();
+  Check(::mkdtemp(pattern.data()) != nullptr, "no temporary directory");
+  std::filesystem::current_path(pattern);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const std::string text = ConvertPageBytes(bytes);
+  Check(text.size() <= 2 * size, "text longer than twice the page");
+  Check(text.find('\0') == std::string::npos, "NUL in the text");
+
+  if (FILE* f = std::fopen("Fz.1", "wb")) {
+    std::fwrite(data, 1, size, f);
+    std::fclose(f);
+  }
+  CapturingWindow window;
+  Rimescrn::ResetSelection();
+  try {
+    Rimescrn::LoadFile("fz.1", window);
+    Check(size <= kMaxPageBytes && window.text == text, "loaded text differs from conversion");
+  } catch (const EOutOfResources&) {
+    Check(size > kMaxPageBytes && window.text.empty(), "size rule");
+  }
+  return 0;
+}

@@ -1,0 +1,67 @@
+#include "FileSystem.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+
+namespace FileSystem {
+namespace {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  auto lower = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+int OpenExact(const std::string& entry) {
+  // O_NONBLOCK: opening a FIFO must not wait for a writer.
+  int fd = ::open(entry.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -errno;
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    int error = errno;
+    ::close(fd);
+    return -error;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -EACCES;
+  }
+  return fd;
+}
+
+}  // namespace
+
+std::string FindInCurrentDirectory(std::string_view name) {
+  name = name.substr(0, kMaxNameLength);
+  if (name.empty() || name.find('/') != std::string_view::npos) return {};
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir("."), ::closedir);
+  if (!dir) return {};
+  std::string best;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    std::string_view candidate = entry->d_name;
+    if (candidate == name) return std::string(candidate);
+    if (SameIgnoringCase(candidate, name) && (best.empty() || candidate < best))
+      best = candidate;
+  }
+  return best;
+}
+
+int OpenForReading(std::string_view name) {
+  name = name.substr(0, kMaxNameLength);
+  if (name.empty() || name.find('/') != std::string_view::npos) return -ENOENT;
+  // The exact spelling wins when it exists, so try it before scanning the directory.
+  std::string exact(name);
+  int fd = OpenExact(exact);
+  if (fd != -ENOENT) return fd;
+  std::string entry = FindInCurrentDirectory(name);
+  if (entry.empty() || entry == exact) return -ENOENT;
+  return OpenExact(entry);
+}
+
+}  // namespace FileSystem
