@@ -1,6 +1,3 @@
-#include <cstdio>
+#include "Startup.h"
 
-int main() {
-  std::puts("Versewell: the window is not built yet.");
-  return 0;
-}
+int main() { return RunVersewell(); }

@@ -1,0 +1,5 @@
+#pragma once
+
+// Starts the program, runs it until the quit request and shuts it down. Returns the exit code:
+// 0 after a normal end, 1 when start-up fails before the message loop runs.
+int RunVersewell();

@@ -1,0 +1,52 @@
+#include "Fonts.h"
+
+#include <map>
+#include <string>
+
+namespace Fonts {
+namespace {
+
+struct StandInRow {
+  std::string_view face;
+  const char* standIn;
+};
+
+// Liberation Serif has the metrics of Times New Roman. Cantarell at 13 pixels measures the text
+// height of 16 that the layouts were designed around.
+constexpr StandInRow kStandIns[] = {
+    {"System", "Cantarell"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Times", "Liberation Serif"},
+};
+
+std::map<std::string, QString, std::less<>>& Overrides() {
+  static std::map<std::string, QString, std::less<>> overrides;
+  return overrides;
+}
+
+}  // namespace
+
+QString StandIn(std::string_view face) {
+  if (auto it = Overrides().find(face); it != Overrides().end()) return it->second;
+  for (const auto& row : kStandIns)
+    if (row.face == face) return row.standIn;
+  return QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
+}
+
+void OverrideStandIn(std::string_view face, const QString& standIn) {
+  if (standIn.isEmpty())
+    Overrides().erase(std::string(face));
+  else
+    Overrides()[std::string(face)] = standIn;
+}
+
+QFont Make(const FontSpec& spec, int pixelsPerInch) {
+  QFont font(StandIn(spec.face));
+  const int height = spec.height < 0 ? -spec.height : spec.height;
+  font.setPixelSize((height * pixelsPerInch + kDesignPixelsPerInch / 2) / kDesignPixelsPerInch);
+  font.setBold(spec.bold);
+  font.setStyleStrategy(QFont::PreferDefault);
+  return font;
+}
+
+}  // namespace Fonts

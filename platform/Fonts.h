@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFont>
+#include <string_view>
+
+// A font as a layout stores it: the face name, the height (negative: the character height in
+// pixels on a screen of 96 pixels per inch), and the style. Colour is always the default here.
+struct FontSpec {
+  std::string_view face;
+  int height;
+  bool bold = false;
+};
+
+namespace Fonts {
+
+// The layouts were designed at this density, with the window font 16 pixels high.
+inline constexpr int kDesignPixelsPerInch = 96;
+inline constexpr int kDesignTextHeight = 16;
+
+// The face that stands in for a Windows face that does not exist here.
+QString StandIn(std::string_view face);
+// Lets a test put another face in for one; an empty face undoes it.
+void OverrideStandIn(std::string_view face, const QString& standIn);
+
+// The font for a layout's spec on a screen of `pixelsPerInch`.
+QFont Make(const FontSpec& spec, int pixelsPerInch);
+
+}  // namespace Fonts

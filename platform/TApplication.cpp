@@ -1,0 +1,86 @@
+#include "TApplication.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "Ansi.h"
+#include "DialogStyle.h"
+#include "Exceptions.h"
+#include "TForm.h"
+
+TApplication* Application = nullptr;
+
+namespace {
+constexpr std::size_t kCaptionLength = 63;
+
+int qtArgc = 1;
+char* qtArgv[2] = {nullptr, nullptr};
+}  // namespace
+
+TApplication::TApplication(const char* programName) {
+  qtArgv[0] = const_cast<char*>(programName);
+  qtApp_ = std::make_unique<QApplication>(qtArgc, qtArgv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setStyle(new DialogStyle);
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  for (TForm* form : forms_) form->hide();
+  for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) delete *it;
+  forms_.clear();
+  Application = nullptr;
+}
+
+void TApplication::AddForm(TForm* form) {
+  forms_.push_back(form);
+  if (!mainForm_) mainForm_ = form;
+  if (form->VisibleAtStart()) form->Show();
+}
+
+void TApplication::Run() {
+  if (mainForm_) mainForm_->setVisible(true);
+  QApplication::exec();
+}
+
+void TApplication::Terminate() { QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit)); }
+
+void TApplication::HandleException(const std::exception& failure) {
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  if (dynamic_cast<const EAbort*>(&failure)) return;
+  ShowException(failure);
+}
+
+QString TApplication::ErrorBoxText(std::string_view message) {
+  return AnsiToQString(ShortString(message).str()) + QLatin1Char('.');
+}
+
+void TApplication::ShowException(const std::exception& failure) {
+  const auto* own = dynamic_cast<const Exception*>(&failure);
+  QMessageBox box(QMessageBox::Critical,
+                  AnsiToQString(std::string_view(title_).substr(0, kCaptionLength)),
+                  ErrorBoxText(own ? std::string_view(own->Message()) : failure.what()),
+                  QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
+  ShowModalBox(box);
+}
+
+void TApplication::ShowModalBox(QMessageBox& box) {
+  QPointer<QWidget> active = QApplication::activeWindow();
+  std::vector<QPointer<QWidget>> disabled;
+  for (TForm* form : forms_)
+    if (form->isVisible() && form->isEnabled()) {
+      form->setEnabled(false);
+      disabled.emplace_back(form);
+    }
+  box.setWindowModality(Qt::ApplicationModal);
+  if (boxHook_) QTimer::singleShot(0, &box, [this, &box] { boxHook_(box); });
+  box.exec();
+  for (const auto& window : disabled)
+    if (window) window->setEnabled(true);
+  if (active) {
+    active->raise();
+    active->activateWindow();
+  }
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ShortString.h"
+
+class QMessageBox;
+class TForm;
+
+// The application object: the title, the forms, the message loop, the quit request and the error
+// box. One per run; `Application` points to it while it lives.
+class TApplication {
+ public:
+  // Ignores the command line, Qt's own options included: Qt sees the program name only.
+  explicit TApplication(const char* programName = "versewell");
+  ~TApplication();  // the shutdown: hides every form, destroys them last created first
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  void SetTitle(const ShortString& title) { title_ = title; }
+  const ShortString& Title() const { return title_; }
+
+  // Creates a form into `reference`; the first created becomes the main window, and a form whose
+  // layout says visible is shown as it is built.
+  template <class Form>
+  void CreateForm(Form*& reference) {
+    reference = new Form();
+    AddForm(reference);
+  }
+  TForm* MainForm() const { return mainForm_; }
+  const std::vector<TForm*>& Forms() const { return forms_; }
+
+  // Runs the message loop until the quit request is taken.
+  void Run();
+  // The quit request: posted; the call returns at once and hides or closes nothing.
+  void Terminate();
+
+  // Where a handler's failure goes: EAbort is dropped, anything else is shown in the error box.
+  void HandleException(const std::exception& failure);
+  void ShowException(const std::exception& failure);
+
+  // The error box's text for a failure message: at most 255 characters and one full stop.
+  static QString ErrorBoxText(std::string_view message);
+
+  // Called with each error box once it is up, in place of the user; for tests.
+  using BoxHook = std::function<void(QMessageBox&)>;
+  void SetMessageBoxHook(BoxHook hook) { boxHook_ = std::move(hook); }
+
+  // Shows a modal message box the way the error box is shown: the visible, enabled windows of the
+  // program are disabled while it is up, and the active window is active again afterwards.
+  void ShowModalBox(QMessageBox& box);
+
+ private:
+  void AddForm(TForm* form);
+
+  std::unique_ptr<QApplication> qtApp_;
+  ShortString title_;
+  std::vector<TForm*> forms_;
+  TForm* mainForm_ = nullptr;
+  BoxHook boxHook_;
+};
+
+extern TApplication* Application;

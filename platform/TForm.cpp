@@ -1,0 +1,102 @@
+#include "TForm.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "Ansi.h"
+#include "TApplication.h"
+
+namespace {
+// Integer scaling rounded to nearest, as the layouts' designer did it.
+int Scale(int value, int numerator, int denominator) {
+  return (value * numerator + denominator / 2) / denominator;
+}
+}  // namespace
+
+int ScreenPixelsPerInch() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? qRound(screen->logicalDotsPerInchY()) : Fonts::kDesignPixelsPerInch;
+}
+
+TForm::TForm(const char* name, const ShortString& caption, FontSpec font) {
+  setObjectName(name);
+  setWindowTitle(AnsiToQString(caption.str()));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("client"));
+  setCentralWidget(client);
+  setFont(Fonts::Make(font, ScreenPixelsPerInch()));
+}
+
+void TForm::SetDesignedPosition(int left, int top) { move(left, top); }
+
+double TForm::ScaleRatio() const {
+  return double(QFontMetrics(font()).height()) / Fonts::kDesignTextHeight;
+}
+
+void TForm::ScaleControls(QWidget* parent, int measured) {
+  const int design = Fonts::kDesignTextHeight;
+  for (QObject* child : parent->children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (!widget || widget->isWindow()) continue;
+    const QRect r = widget->geometry();
+    widget->setGeometry(Scale(r.x(), measured, design), Scale(r.y(), measured, design),
+                        Scale(r.width(), measured, design), Scale(r.height(), measured, design));
+    if (widget->testAttribute(Qt::WA_SetFont)) {
+      QFont f = widget->font();
+      f.setPixelSize(Scale(f.pixelSize(), measured, design));
+      widget->setFont(f);
+    }
+    ScaleControls(widget, measured);
+  }
+}
+
+void TForm::FinishLayout(int clientWidth, int clientHeight) {
+  const int measured = QFontMetrics(font()).height();
+  if (measured != Fonts::kDesignTextHeight) {
+    ScaleControls(Client(), measured);
+    clientWidth = Scale(clientWidth, measured, Fonts::kDesignTextHeight);
+    clientHeight = Scale(clientHeight, measured, Fonts::kDesignTextHeight);
+  }
+  Client()->setFixedSize(clientWidth, clientHeight);
+  // The border does not let the user resize the window.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TForm::Show() {
+  setVisible(true);
+  raise();
+  activateWindow();
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+  if (Application && Application->MainForm() == this) {
+    event->ignore();
+    Application->Terminate();
+    return;
+  }
+  QMainWindow::closeEvent(event);
+}
+
+void TForm::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !Application ||
+      Application->MainForm() != this)
+    return;
+  if (isMinimized()) {
+    for (TForm* form : Application->Forms())
+      if (form != this && form->isVisible() && !form->isMinimized()) {
+        form->showMinimized();
+        minimisedWithMain_.emplace_back(form);
+      }
+  } else {
+    for (const auto& form : minimisedWithMain_)
+      if (form) form->showNormal();
+    minimisedWithMain_.clear();
+  }
+}

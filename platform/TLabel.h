@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QLabel>
+
+#include "Layout.h"
+
+// Static text on one line, left-aligned, never taking the focus. It sizes itself to its text,
+// keeping its left and top.
+class TLabel : public QLabel {
+ public:
+  TLabel(QWidget* parent, const char* name, std::string_view caption, Bounds bounds,
+         const FontSpec* font = nullptr);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "Layout.h"
+
+class TMemo;
+
+// The display's text as lines: ANSI bytes in, ANSI bytes out, CR LF between lines.
+class TMemoStrings {
+ public:
+  explicit TMemoStrings(TMemo& memo) : memo_(memo) {}
+  // Each line followed by CR LF.
+  void Assign(std::span<const std::string_view> lines);
+  void SetText(std::string_view text);
+  std::string Text() const;
+  void Clear();
+
+ private:
+  TMemo& memo_;
+};
+
+// The read-only, word-wrapping text display with a vertical scroll bar. The user can move the
+// caret, select with the mouse or Shift and the arrow keys, and scroll; Tab moves the focus on.
+// The selection is highlighted only while the display has the focus. Text is always plain.
+class TMemo : public QPlainTextEdit {
+ public:
+  TMemo(QWidget* parent, const char* name, Bounds bounds, const FontSpec& font);
+
+  TMemoStrings Lines{*this};
+
+  // Copies the selection to the clipboard as plain text, CR LF at each line end; with nothing
+  // selected the clipboard keeps what it has.
+  void CopyToClipboard();
+  // The selection as it would be copied.
+  QString SelectedText() const;
+};

@@ -1,0 +1,59 @@
+#include "TRadioButton.h"
+
+#include <QKeyEvent>
+
+TRadioButton::TRadioButton(QWidget* parent, const char* name, std::string_view caption,
+                           Bounds bounds, const FontSpec& font)
+    : QRadioButton(Caption(caption), parent) {
+  setAutoExclusive(false);
+  setLayoutDirection(Qt::RightToLeft);
+  SetTabStop(false);
+  PlaceControl(this, name, bounds, &font);
+}
+
+void TRadioButton::SetTabStop(bool tabStop) {
+  setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TRadioButton::SetChecked(bool checked) {
+  if (checked == isChecked()) return;
+  setChecked(checked);
+  SetTabStop(checked);
+  if (!checked) return;
+  for (QObject* sibling : parentWidget()->children())
+    if (auto* other = dynamic_cast<TRadioButton*>(sibling); other && other != this)
+      other->SetChecked(false);
+  Click(this);
+}
+
+// Qt's click on a checkable button ends here: checking is all a click may do.
+void TRadioButton::nextCheckState() { SetChecked(true); }
+
+void TRadioButton::keyPressEvent(QKeyEvent* event) {
+  int step = 0;
+  switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      step = 1;
+      break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      step = -1;
+      break;
+    default:
+      QRadioButton::keyPressEvent(event);
+      return;
+  }
+  // The group's focusable controls in tab order, which is the order they were made in.
+  std::vector<QWidget*> controls;
+  for (QObject* child : parentWidget()->children())
+    if (auto* w = qobject_cast<QWidget*>(child); w && w->focusPolicy() != Qt::NoFocus)
+      controls.push_back(w);
+  auto here = std::find(controls.begin(), controls.end(), this);
+  if (here == controls.end()) return;
+  const auto count = static_cast<std::ptrdiff_t>(controls.size());
+  const auto index = ((here - controls.begin()) + step + count) % count;
+  QWidget* next = controls[static_cast<std::size_t>(index)];
+  next->setFocus(Qt::OtherFocusReason);
+  if (auto* button = dynamic_cast<TRadioButton*>(next)) button->SetChecked(true);
+}
