@@ -8,7 +8,7 @@ packages=(
   build-essential cmake clang libclang-rt-14-dev qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # fonts that stand in for the Windows faces
-  fonts-liberation fonts-dejavu-core
+  fonts-liberation fonts-cantarell fonts-dejavu-core
   # end-to-end tests on a real X server
   xvfb openbox xdotool xclip x11-utils imagemagick
   # page generator (node and npm come from Debian unless the machine has them already)
