@@ -1,0 +1,33 @@
+// Reading the generator's inputs: the pronouncing dictionary, the spoken word frequencies,
+// the system word list and the block list.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pages {
+
+// One pronunciation: ARPAbet phones with stress digits on the vowels, e.g. "HH IY1 R".
+struct Entry {
+    std::string word;
+    std::string phones;
+};
+
+// The dictionary module holds one `"word": "PHONES",` entry a line. Variant markers such
+// as "(2)" and trailing "# ..." remarks are removed; the word is kept as written.
+std::vector<Entry> parseDictionary(std::string_view text);
+
+// A JSON array of {"word": ..., "count": ...}; words keep their case.
+std::map<std::string, long long> parseFrequencies(std::string_view json);
+
+// One word a line. In the block list, '#' starts a remark and blank lines are skipped.
+std::set<std::string> parseWordList(std::string_view text);
+std::set<std::string> parseBlockList(std::string_view text);
+
+std::string readFile(const std::filesystem::path& path);
+
+}  // namespace pages
