@@ -18,6 +18,7 @@ run: build
 	cd data && ../$(BUILD)/app/versewell
 
 check: setup
+	@./tools/install-inputs.sh
 	@cmake -S . -B $(CHECK_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
 	  -DVERSEWELL_SANITIZE=ON >/dev/null
 	@cmake --build $(CHECK_BUILD) -j $(JOBS)
