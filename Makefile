@@ -26,3 +26,15 @@ check: setup
 
 clean:
 	rm -rf $(BUILD) $(CHECK_BUILD)
+
+# `make install`: lays the program out under PREFIX, inside DESTDIR when it is set.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# `make package`: the Debian package, from a Release build of its own.
+PKG_BUILD ?= build-pkg
+.PHONY: package
+package: setup
+	@cmake -S . -B $(PKG_BUILD) -DCMAKE_BUILD_TYPE=Release -DVERSEWELL_TESTS=OFF -DVERSEWELL_BENCH=OFF >/dev/null
+	@cmake --build $(PKG_BUILD) -j $(JOBS)
+	cd $(PKG_BUILD) && cpack -G DEB

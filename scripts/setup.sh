@@ -13,8 +13,8 @@ packages=(
   xvfb openbox xdotool xclip x11-utils imagemagick
   # page generator (node and npm come from Debian unless the machine has them already)
   wamerican
-  # install checks
-  desktop-file-utils appstream
+  # install checks, and rendering the icons from their SVG
+  desktop-file-utils appstream librsvg2-bin
 )
 
 command -v npm >/dev/null || packages+=(nodejs npm)
