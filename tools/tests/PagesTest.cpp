@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <regex>
 #include <sstream>
 
 using namespace pages;
@@ -27,6 +26,25 @@ std::vector<Name> allNames() {
     for (const Vowel& v : kVowels)
         for (Type t : {Type::Single, Type::Double, Type::Triple}) names.push_back({v.code, t});
     return names;
+}
+
+// "HEAD: word, word\r", as getline leaves it.
+bool isGroupLine(std::string_view line) {
+    auto word = [&](bool upper) {
+        size_t n = 0;
+        while (n < line.size() && (upper ? line[n] >= 'A' && line[n] <= 'Z' : line[n] >= 'a' && line[n] <= 'z')) ++n;
+        line.remove_prefix(n);
+        return n > 0;
+    };
+    auto skip = [&](std::string_view s) {
+        if (!line.starts_with(s)) return false;
+        line.remove_prefix(s.size());
+        return true;
+    };
+    if (!word(true) || !skip(": ") || !word(false)) return false;
+    while (skip(", "))
+        if (!word(false)) return false;
+    return line == "\r";
 }
 
 // The groups of a page, head word first, from its text.
@@ -70,7 +88,6 @@ Inputs* WithInputs::inputs_ = nullptr;
 }  // namespace
 
 TEST(CommittedPages, KeepTheByteRulesAndTheLayout) {
-    const std::regex groupLine("[A-Z]+:( [a-z]+(, [a-z]+)*)\r");
     for (const Name& n : allNames()) {
         SCOPED_TRACE(n.file());
         std::string bytes = readFile(kData / n.file());
@@ -90,7 +107,7 @@ TEST(CommittedPages, KeepTheByteRulesAndTheLayout) {
         std::istringstream in(bytes.substr(heading(n.code, n.type).size()));
         size_t words = 0;
         for (std::string line; std::getline(in, line);) {
-            ASSERT_TRUE(std::regex_match(line, groupLine)) << line;
+            ASSERT_TRUE(isGroupLine(line)) << line;
             words += std::count(line.begin(), line.end(), ',') + 2;
         }
         EXPECT_GE(words, 10u);
