@@ -19,13 +19,18 @@ struct Family {
     std::map<std::string, bool> spellsO;  // member -> its stressed vowel written with an o
 };
 
+// The frequency list splits "you're" and "we'll" at the apostrophe and counts the tails as
+// words; its "re" is that tail far more than the word.
+bool isContractionTail(const std::string& w) { return w == "re" || w == "ve" || w == "ll"; }
+
 }  // namespace
 
 Lexicon chooseWords(const std::vector<Entry>& dictionary, const std::map<std::string, long long>& frequency,
                     const std::set<std::string>& wordList, const std::set<std::string>& blocked) {
     Lexicon lex;
     for (const Entry& e : dictionary) {
-        if (!isPlain(e.word) || blocked.count(e.word) || !wordList.count(e.word)) continue;
+        if (!isPlain(e.word) || isContractionTail(e.word) || blocked.count(e.word) || !wordList.count(e.word))
+            continue;
         auto f = frequency.find(e.word);
         if (f == frequency.end()) continue;
         lex.count[e.word] = f->second;

@@ -191,10 +191,10 @@ TEST(Words, OnlyPlainWordsOfAllThreeListsAndNotBlocked) {
         "  \"day\": \"D EY1\",\n  \"day's\": \"D EY1 Z\",\n  \"a.m.\": \"EY2 EH1 M\",\n"
         "  \"god\": \"G AA1 D\",\n  \"nod\": \"N AA1 D\",\n  \"nod(2)\": \"N AO1 D\",\n"
         "  \"s\": \"EH1 S\",\n  \"mph\": \"M AY1 L Z P ER0 AW1 ER0\",\n  \"smurf\": \"S M ER1 F\",\n"
-        "  \"darn\": \"D AA1 R N\",\n  \"Pay\": \"P EY1\",\n");
+        "  \"darn\": \"D AA1 R N\",\n  \"Pay\": \"P EY1\",\n  \"re\": \"R EY1\",\n");
     std::map<std::string, long long> freq = {{"day", 9}, {"day's", 9}, {"a.m.", 9}, {"God", 9}, {"nod", 5},
-                                             {"s", 9},   {"mph", 9},   {"darn", 3}, {"Pay", 3}};
-    std::set<std::string> list = {"day", "day's", "god", "God", "nod", "s", "mph", "smurf", "darn", "Pay"};
+                                             {"s", 9},   {"mph", 9},   {"darn", 3}, {"Pay", 3}, {"re", 99}};
+    std::set<std::string> list = {"day", "day's", "god", "God", "nod", "s", "mph", "smurf", "darn", "Pay", "re"};
     Lexicon lex = chooseWords(dict, freq, list, {"darn"});
     std::vector<std::string> chosen;
     for (const auto& [w, n] : lex.count) chosen.push_back(w);
