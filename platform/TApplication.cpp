@@ -27,14 +27,22 @@ TApplication::TApplication(const char* programName) {
 }
 
 TApplication::~TApplication() {
-  for (TForm* form : forms_) form->hide();
-  for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) delete *it;
+  const std::vector<TForm*> forms = Forms();
+  for (TForm* form : forms) form->hide();
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it) delete *it;
   forms_.clear();
   Application = nullptr;
 }
 
+std::vector<TForm*> TApplication::Forms() const {
+  std::vector<TForm*> forms;
+  for (const auto& form : forms_)
+    if (form) forms.push_back(form);
+  return forms;
+}
+
 void TApplication::AddForm(TForm* form) {
-  forms_.push_back(form);
+  forms_.emplace_back(form);
   if (!mainForm_) mainForm_ = form;
   if (form->VisibleAtStart()) form->Show();
 }
@@ -44,7 +52,11 @@ void TApplication::Run() {
   QApplication::exec();
 }
 
-void TApplication::Terminate() { QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit)); }
+// Posted, and through exit() rather than quit(): Qt's quit would first close every window, and
+// closing the main window is itself a quit request.
+void TApplication::Terminate() {
+  QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
 
 void TApplication::HandleException(const std::exception& failure) {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
@@ -69,7 +81,7 @@ void TApplication::ShowException(const std::exception& failure) {
 void TApplication::ShowModalBox(QMessageBox& box) {
   QPointer<QWidget> active = QApplication::activeWindow();
   std::vector<QPointer<QWidget>> disabled;
-  for (TForm* form : forms_)
+  for (TForm* form : Forms())
     if (form->isVisible() && form->isEnabled()) {
       form->setEnabled(false);
       disabled.emplace_back(form);

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "ShortString.h"
+#include "TForm.h"
 
 class QMessageBox;
-class TForm;
 
 // The application object: the title, the forms, the message loop, the quit request and the error
 // box. One per run; `Application` points to it while it lives.
@@ -33,7 +33,8 @@ class TApplication {
     AddForm(reference);
   }
   TForm* MainForm() const { return mainForm_; }
-  const std::vector<TForm*>& Forms() const { return forms_; }
+  // The forms that still exist, in the order they were created.
+  std::vector<TForm*> Forms() const;
 
   // Runs the message loop until the quit request is taken.
   void Run();
@@ -60,8 +61,9 @@ class TApplication {
 
   std::unique_ptr<QApplication> qtApp_;
   ShortString title_;
-  std::vector<TForm*> forms_;
-  TForm* mainForm_ = nullptr;
+  // Guarded: a test may destroy a form before the application object goes.
+  std::vector<QPointer<TForm>> forms_;
+  QPointer<TForm> mainForm_;
   BoxHook boxHook_;
 };
 

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "Ansi.h"
+#include "TLabel.h"
 #include "TApplication.h"
 
 namespace {
@@ -53,6 +54,7 @@ void TForm::ScaleControls(QWidget* parent, int measured) {
       widget->setFont(f);
     }
     ScaleControls(widget, measured);
+    if (auto* label = dynamic_cast<TLabel*>(widget)) label->adjustSize();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -30,6 +31,12 @@ QString TMemo::SelectedText() const {
   QString text = textCursor().selectedText();
   text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
   return text;
+}
+
+QMimeData* TMemo::createMimeDataFromSelection() const {
+  auto* data = new QMimeData;
+  data->setText(SelectedText());
+  return data;
 }
 
 void TMemo::CopyToClipboard() {

@@ -37,4 +37,8 @@ class TMemo : public QPlainTextEdit {
   void CopyToClipboard();
   // The selection as it would be copied.
   QString SelectedText() const;
+
+ protected:
+  // Ctrl+C and dragging copy what Copy copies.
+  QMimeData* createMimeDataFromSelection() const override;
 };

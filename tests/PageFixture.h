@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FakeWindow.h"
+#include "PageFiles.h"
 #include "Selection.h"
 #include "Tables.h"
 #include "TempDir.h"
@@ -15,12 +16,7 @@ class PageFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     Rimescrn::ResetSelection();
-    for (const auto& vowel : kVowelSounds)
-      for (const auto& rhyme : kRhymeKinds) {
-        std::string name = std::string(vowel.code) + "." + std::string(rhyme.digit);
-        WriteFile(name, name);
-      }
-    for (const auto& help : kHelpPages) WriteFile(std::string(help.file), std::string(help.file));
+    WriteAllPages();
   }
   void TearDown() override { Rimescrn::ResetSelection(); }
 

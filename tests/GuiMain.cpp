@@ -1,0 +1,13 @@
+// Runs widget tests on Qt's offscreen platform with the program's application object.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "TApplication.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  TApplication app("versewell");
+  return RUN_ALL_TESTS();
+}
