@@ -24,18 +24,31 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
     std::fprintf(stderr, "versewell: %s\n", qPrintable(message));
 }
 
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (int size : {16, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/icons/%1x%1/apps/org.versewell.Versewell.png").arg(size));
+  return icon;
+}
+
 }  // namespace
+
+void StartVersewell(TApplication& app) {
+  // The name the desktop lists the program under; window titles stay the forms' own.
+  QApplication::setApplicationName(QStringLiteral("Versewell"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.versewell.Versewell"));
+  QApplication::setWindowIcon(ProgramIcon());
+  app.SetTitle("Versewell");
+  app.CreateForm(RhymesForm);
+  app.CreateForm(TitleForm);
+}
 
 int RunVersewell() {
   qInstallMessageHandler(StartupMessageHandler);
   std::optional<TApplication> app;
   try {
     app.emplace("versewell");
-    QApplication::setApplicationName(QStringLiteral("Versewell"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.versewell.Versewell"));
-    app->SetTitle("Versewell");
-    app->CreateForm(RhymesForm);
-    app->CreateForm(TitleForm);
+    StartVersewell(*app);
   } catch (const std::exception& failure) {
     const auto* own = dynamic_cast<const Exception*>(&failure);
     std::fprintf(stderr, "versewell: %s: %s\n", own ? own->ClassName() : "exception",

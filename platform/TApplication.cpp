@@ -27,11 +27,16 @@ TApplication::TApplication(const char* programName) {
 }
 
 TApplication::~TApplication() {
+  Shutdown();
+  Application = nullptr;
+}
+
+void TApplication::Shutdown() {
   const std::vector<TForm*> forms = Forms();
   for (TForm* form : forms) form->hide();
   for (auto it = forms.rbegin(); it != forms.rend(); ++it) delete *it;
   forms_.clear();
-  Application = nullptr;
+  mainForm_ = nullptr;
 }
 
 std::vector<TForm*> TApplication::Forms() const {

@@ -18,7 +18,9 @@ class TApplication {
  public:
   // Ignores the command line, Qt's own options included: Qt sees the program name only.
   explicit TApplication(const char* programName = "versewell");
-  ~TApplication();  // the shutdown: hides every form, destroys them last created first
+  ~TApplication();  // shuts down
+  // Hides every form at once, then destroys them, the last created first.
+  void Shutdown();
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 

@@ -82,7 +82,17 @@ void TForm::closeEvent(QCloseEvent* event) {
     Application->Terminate();
     return;
   }
+  const bool wasActive = isActiveWindow();
   QMainWindow::closeEvent(event);
+  if (!event->isAccepted()) return;
+  hide();
+  // The window manager may not pass the activation on by itself.
+  if (wasActive && Application)
+    for (TForm* form : Application->Forms())
+      if (form != this && form->isVisible() && form->isEnabled()) {
+        form->activateWindow();
+        break;
+      }
 }
 
 void TForm::changeEvent(QEvent* event) {

@@ -1,0 +1,214 @@
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+
+#include "Exceptions.h"
+#include "ShellFixture.h"
+#include "TButton.h"
+#include "TLabel.h"
+#include "TMemo.h"
+#include "TRadioButton.h"
+
+namespace {
+
+TEST_F(ShellTest, StartUpState) {
+  EXPECT_EQ(Application->Title(), "Versewell");
+  EXPECT_EQ(Application->MainForm(), RhymesForm);
+  EXPECT_TRUE(RhymesForm->isVisible());
+  EXPECT_TRUE(TitleForm->isVisible());
+  EXPECT_EQ(QApplication::activeWindow(), TitleForm);
+  EXPECT_FALSE(TitleForm->isModal());
+  EXPECT_EQ(Focused(), "btnContinue");
+
+  EXPECT_EQ(TitleForm->windowTitle(), "Title Page");
+  EXPECT_EQ(TitleForm->frameGeometry().topLeft(), QPoint(6, 21));
+  EXPECT_EQ(TitleForm->Client()->size(), QSize(598, 397));
+  struct Row {
+    QWidget* control;
+    QRect place;  // labels size themselves: their width and height are not checked
+    QString caption;
+  };
+  const Row rows[] = {
+      {TitleForm->lblTitle, {184, 32, 0, 0}, "VERSEWELL"},
+      {TitleForm->Label3, {256, 64, 0, 0}, "Version 2.0"},
+      {TitleForm->btnContinue, {256, 336, 105, 41}, "&Continue"},
+      {TitleForm->btnExit, {424, 336, 81, 41}, "E&xit"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.caption.toStdString());
+    EXPECT_EQ(row.control->pos(), row.place.topLeft());
+    if (auto* button = qobject_cast<QPushButton*>(row.control)) {
+      EXPECT_EQ(row.control->size(), row.place.size());
+      EXPECT_EQ(button->text(), row.caption);
+      EXPECT_GE(row.control->width(), row.control->sizeHint().width() - 10);
+    } else {
+      EXPECT_EQ(qobject_cast<QLabel*>(row.control)->text(), row.caption);
+      EXPECT_GE(row.control->width(), row.control->sizeHint().width());
+    }
+  }
+  EXPECT_TRUE(TitleForm->lblTitle->font().bold());
+  EXPECT_EQ(TitleForm->lblTitle->font().pixelSize(), 27);
+  EXPECT_EQ(TitleForm->btnContinue->font().pixelSize(), 19);
+}
+
+struct KeyCase {
+  const char* what;
+  std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+  const char* outcome;  // "continue", "exit", or the control that has the focus after
+};
+
+const KeyCase kTitleKeys[] = {
+    {"Enter", {{Qt::Key_Return, Qt::NoModifier}}, "continue"},
+    {"keypad Enter", {{Qt::Key_Enter, Qt::KeypadModifier}}, "continue"},
+    {"Space", {{Qt::Key_Space, Qt::NoModifier}}, "continue"},
+    {"c", {{Qt::Key_C, Qt::NoModifier}}, "continue"},
+    {"C", {{Qt::Key_C, Qt::ShiftModifier}}, "continue"},
+    {"Alt+C", {{Qt::Key_C, Qt::AltModifier}}, "continue"},
+    {"x", {{Qt::Key_X, Qt::NoModifier}}, "exit"},
+    {"X", {{Qt::Key_X, Qt::ShiftModifier}}, "exit"},
+    {"Alt+X", {{Qt::Key_X, Qt::AltModifier}}, "exit"},
+    {"Tab then Enter", {{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}}, "exit"},
+    {"Escape does nothing", {{Qt::Key_Escape, Qt::NoModifier}}, "btnContinue"},
+    {"Tab", {{Qt::Key_Tab, Qt::NoModifier}}, "btnExit"},
+    {"Tab wraps", {{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Tab, Qt::NoModifier}}, "btnContinue"},
+    {"Shift+Tab wraps", {{Qt::Key_Backtab, Qt::ShiftModifier}}, "btnExit"},
+    {"Right", {{Qt::Key_Right, Qt::NoModifier}}, "btnExit"},
+    {"Down", {{Qt::Key_Down, Qt::NoModifier}}, "btnExit"},
+    {"Left wraps", {{Qt::Key_Left, Qt::NoModifier}}, "btnExit"},
+    {"Up wraps", {{Qt::Key_Up, Qt::NoModifier}}, "btnExit"},
+    {"Right wraps", {{Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Right, Qt::NoModifier}},
+     "btnContinue"},
+};
+
+TEST_F(ShellTest, TitlePageKeys) {
+  for (const KeyCase& c : kTitleKeys) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    for (const auto& [key, modifiers] : c.keys)
+      QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    const std::string outcome = c.outcome;
+    EXPECT_EQ(QuitRequested(), outcome == "exit");
+    if (outcome == "continue") {
+      EXPECT_FALSE(TitleForm->isVisible());
+      EXPECT_TRUE(QTest::qWaitForWindowActive(RhymesForm));
+    } else if (outcome != "exit") {
+      EXPECT_TRUE(TitleForm->isVisible());
+      EXPECT_EQ(Focused(), outcome);
+    }
+  }
+}
+
+TEST_F(ShellTest, ContinueAndClosingTheTitlePage) {
+  QTest::mouseClick(TitleForm->btnContinue, Qt::LeftButton);
+  EXPECT_FALSE(TitleForm->isVisible());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(RhymesForm));
+  EXPECT_FALSE(QuitRequested());
+  EXPECT_FALSE(TitleForm->isVisible());  // nothing brings it back
+
+  TearDown();
+  SetUp();
+  TitleForm->close();  // from its system menu
+  EXPECT_FALSE(TitleForm->isVisible());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(RhymesForm));
+  EXPECT_FALSE(QuitRequested());
+}
+
+TEST_F(ShellTest, ExitAndClosingTheMainWindowEndTheProgram) {
+  QTest::mouseClick(TitleForm->btnExit, Qt::LeftButton);
+  EXPECT_TRUE(QuitRequested());
+
+  TearDown();
+  SetUp();
+  RhymesForm->close();  // while the title page is still shown
+  EXPECT_TRUE(RhymesForm->isVisible());  // it stays on screen until the shutdown
+  EXPECT_TRUE(QuitRequested());
+
+  TearDown();
+  SetUp();
+  RhymesForm->findChild<QAction*>("Exit2")->trigger();
+  EXPECT_TRUE(QuitRequested());
+}
+
+TEST_F(ShellTest, ShutdownHidesAllThenDestroysTheTitlePageFirst) {
+  std::vector<std::string> order;
+  bool mainHiddenFirst = false;
+  QObject::connect(TitleForm, &QObject::destroyed, [&] {
+    order.push_back("TitleForm");
+    mainHiddenFirst = !RhymesForm->isVisible();
+  });
+  QObject::connect(RhymesForm, &QObject::destroyed, [&] { order.push_back("RhymesForm"); });
+  Application->Shutdown();
+  EXPECT_EQ(order, (std::vector<std::string>{"TitleForm", "RhymesForm"}));
+  EXPECT_TRUE(mainHiddenFirst);
+}
+
+TEST_F(ShellTest, ErrorBox) {
+  struct Row {
+    std::string message;
+    QString shown;
+  };
+  const Row rows[] = {
+      {"File not found", "File not found."},
+      {"", "."},
+      {"Cannot open file Oo.3.", "Cannot open file Oo.3.."},
+      {"<b>plain</b>", "<b>plain</b>."},
+      {std::string(300, 'm'), QString(255, 'm') + "."},
+  };
+  for (const Row& row : rows) {
+    boxes.clear();
+    Application->HandleException(Exception(row.message));
+    ASSERT_EQ(boxes.size(), 1u);
+    const SeenBox& box = boxes[0];
+    EXPECT_EQ(box.text, row.shown);
+    EXPECT_EQ(box.caption, "Versewell");
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.buttons, QMessageBox::Ok);
+    EXPECT_EQ(box.format, Qt::PlainText);
+    EXPECT_FALSE(box.mainEnabled);
+    EXPECT_FALSE(box.titleEnabled);
+    EXPECT_TRUE(RhymesForm->isEnabled());
+    EXPECT_TRUE(TitleForm->isEnabled());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(TitleForm));  // active again after OK
+  }
+
+  // EAbort and what derives from it are silent.
+  class EQuiet : public EAbort {
+    using EAbort::EAbort;
+  };
+  boxes.clear();
+  Application->HandleException(EAbort("quiet"));
+  Application->HandleException(EQuiet("quieter"));
+  EXPECT_TRUE(boxes.empty());
+
+  // Exactly the windows it disabled are enabled again.
+  TitleForm->setEnabled(false);
+  Application->HandleException(Exception("x"));
+  EXPECT_TRUE(RhymesForm->isEnabled());
+  EXPECT_FALSE(TitleForm->isEnabled());
+}
+
+TEST_F(ShellTest, MainWindowWorksWhileTheTitlePageIsUp) {
+  RhymesForm->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(RhymesForm));
+  TRadioButton* button = RhymesForm->btnOw;
+  QTest::mouseClick(button, Qt::LeftButton, {}, {button->width() - 7, button->height() / 2});
+  EXPECT_EQ(RhymesForm->findChild<TMemo*>("memoDisplay")->Lines.Text(), "Ow.1");
+  EXPECT_TRUE(TitleForm->isVisible());
+  QTest::keyClick(TitleForm->btnContinue, Qt::Key_Return);
+  EXPECT_FALSE(TitleForm->isVisible());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(RhymesForm));
+}
+
+TEST_F(ShellTest, MinimisingTheMainWindowTakesTheTitlePageAlong) {
+  RhymesForm->showMinimized();
+  EXPECT_TRUE(TitleForm->isMinimized());
+  RhymesForm->showNormal();
+  EXPECT_FALSE(TitleForm->isMinimized());
+  EXPECT_TRUE(TitleForm->isVisible());
+
+  TitleForm->showMinimized();  // the title page's own box acts on it alone
+  EXPECT_FALSE(RhymesForm->isMinimized());
+}
+
+}  // namespace
