@@ -27,6 +27,14 @@ check: setup
 clean:
 	rm -rf $(BUILD) $(CHECK_BUILD)
 
+# `make bench`: the page benchmarks in a Release build; read the ratios at the end of the run.
+BENCH_BUILD ?= build-bench
+.PHONY: bench
+bench: setup
+	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVERSEWELL_TESTS=OFF -DVERSEWELL_BENCH=ON >/dev/null
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target page_bench
+	$(BENCH_BUILD)/bench/page_bench $(BENCH_ARGS)
+
 # `make install`: lays the program out under PREFIX, inside DESTDIR when it is set.
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"

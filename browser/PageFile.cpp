@@ -1,6 +1,5 @@
 #include "PageFile.h"
 
-#include <memory>
 #include <new>
 
 #include "Exceptions.h"
@@ -15,11 +14,16 @@ std::string ReadPageText(const std::string& name) {
   const auto length = static_cast<std::size_t>(size);
 
   // Room for twice the bytes plus one, since each byte can become two characters. The bytes are
-  // read into the upper part and converted downwards in place.
-  std::unique_ptr<char[]> buffer(new (std::nothrow) char[2 * length + 1]);
-  if (!buffer) throw EOutOfMemory("Out of memory");
-  char* bytes = buffer.get() + length + 1;
+  // read into the upper part and converted downwards in place, in the string that is returned,
+  // so the text is never copied again.
+  std::string text;
+  try {
+    text.resize(2 * length + 1);
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory("Out of memory");
+  }
+  char* bytes = text.data() + length + 1;
   const std::size_t got = stream.Read(bytes, length);
-  const std::size_t textLength = ConvertPageBytes(bytes, got, buffer.get());
-  return std::string(buffer.get(), textLength);
+  text.resize(ConvertPageBytes(bytes, got, text.data()));
+  return text;
 }
