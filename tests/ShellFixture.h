@@ -44,6 +44,13 @@ class ShellTest : public ::testing::Test {
     StartVersewell(*Application);
     ASSERT_TRUE(QTest::qWaitForWindowActive(TitleForm));
   }
+  // Ends the program and starts it again over the same page files.
+  void Restart() {
+    Application->Shutdown();
+    Rimescrn::ResetSelection();
+    StartVersewell(*Application);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(TitleForm));
+  }
   void TearDown() override {
     Application->Shutdown();
     RhymesForm = nullptr;

@@ -1,0 +1,157 @@
+# Sourced by the scripts that drive the real program: a private X server with a window manager,
+# a private D-Bus session for the accessibility bus, and the helpers to wait on and look at them.
+# Everything started here is ended by the EXIT trap, children before parents.
+
+readonly SKIP=77
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/versewell-x.XXXXXX")
+app_pid=
+failures=0
+
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+# An unmet step leaves nothing useful to check after it.
+die() {
+  echo "FAIL: $*" >&2
+  for log in "$work"/*.log; do
+    [ -s "$log" ] && { echo "--- ${log##*/}"; tail -n 40 "$log"; } >&2
+  done
+  exit 1
+}
+
+# Descendants first, so none is left to its grandparent's death and lost from the walk.
+kill_tree() {
+  local child
+  for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do kill_tree "$child"; done
+  kill "$1" 2>/dev/null || true
+}
+cleanup() {
+  local pid
+  for pid in $(jobs -p); do kill_tree "$pid"; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+# wait_for SECONDS COMMAND...: polls COMMAND until it succeeds; fails after SECONDS.
+wait_for() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.05
+  done
+}
+
+wm_running() { xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# Xvfb on a display number of its own choosing, then openbox; skips when Xvfb cannot start.
+start_x() {
+  command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit $SKIP; }
+  local display=$work/display
+  : >"$display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display" >"$work/xvfb.log" 2>&1 &
+  local xvfb=$!
+  # The number comes with a line end once the server listens.
+  if ! wait_for 15 grep -q '^[0-9][0-9]*$' "$display" || ! kill -0 $xvfb 2>/dev/null; then
+    echo "SKIP: Xvfb could not start:"
+    cat "$work/xvfb.log"
+    exit $SKIP
+  fi
+  export DISPLAY=:$(head -n 1 "$display")
+  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wait_for 15 wm_running || die "openbox did not take the display $DISPLAY"
+  # Qt reports its windows to the accessibility bus, which is reached through the session bus.
+  mkdir -m 700 "$work/runtime"
+  export XDG_RUNTIME_DIR=$work/runtime
+  dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$work/bus" >"$work/dbus.log" 2>&1 &
+  wait_for 15 grep -q . "$work/bus" || die "the D-Bus session did not start"
+  export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# start_app DIR COMMAND...: runs the program in DIR, its output in app.log.
+start_app() {
+  local dir=$1
+  shift
+  (cd "$dir" && exec "$@") >"$work/app.log" 2>&1 &
+  app_pid=$!
+}
+
+# The program's window of exactly this title, shown on screen.
+window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+window_or_end() { [ -n "$(window "$1")" ] || { [ -n "$app_pid" ] && app_ended; }; }
+wait_window() {
+  wait_for "${2:-15}" window_or_end "$1" && [ -n "$(window "$1")" ] || die "no window '$1' came up"
+  window "$1"
+}
+active_name() { xdotool getactivewindow getwindowname 2>/dev/null; }
+wait_active() {
+  wait_for 15 test "$(active_name)" = "$1" || die "'$1' did not become active (active: '$(active_name)')"
+}
+
+# The accessibility tree, as the program reports it.
+atspi() { /usr/bin/python3 "$here/atspi.py" "$@"; }
+
+# text_is TITLE FILE: the window's display holds FILE's text (as Qt reports it, LF line ends).
+text_is() { atspi text "$1" 2>/dev/null | cmp -s - "$2"; }
+# tree_is TITLE FILE: the window's controls are FILE's lines, as `atspi.py tree` prints them.
+tree_is() { atspi tree "$1" >"$work/tree" 2>/dev/null && cmp -s "$work/tree" "$2"; }
+
+# clipboard_is FILE: the clipboard holds exactly FILE's bytes, waited for a few seconds.
+clipboard_has() { xclip -o -selection clipboard 2>/dev/null | cmp -s - "$1"; }
+clipboard_is() { wait_for 10 clipboard_has "$1"; }
+show_clipboard_diff() {
+  xclip -o -selection clipboard 2>/dev/null >"$work/clipboard" || true
+  diff <(od -c "$1" | head -n 20) <(od -c "$work/clipboard" | head -n 20) | head -n 20
+}
+
+# Outer rectangle of a window, frame included, as WxH+X+Y.
+frame_rect() {
+  local x y w h l=0 r=0 t=0 b=0
+  eval "$(xwininfo -id "$1" | awk -F: '
+    /Absolute upper-left X/ {print "x=" $2+0} /Absolute upper-left Y/ {print "y=" $2+0}
+    /^ *Width/ {print "w=" $2+0} /^ *Height/ {print "h=" $2+0}')"
+  read -r l r t b < <(xprop -id "$1" -notype _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ,)
+  echo "$((w + l + r))x$((h + t + b))+$((x - l))+$((y - t))"
+}
+
+# shoot OUT WINDOW...: a picture of the screen cut to the windows' frames, once two grabs in a
+# row agree, so that the last paint is in.
+shoot() {
+  local out=$1 left=99999 top=99999 right=0 bottom=0 win rect w h x y last= now
+  shift
+  for win in "$@"; do
+    rect=$(frame_rect "$win")
+    IFS='x+' read -r w h x y <<<"$rect"
+    ((x < 0)) && { w=$((w + x)); x=0; }
+    ((y < 0)) && { h=$((h + y)); y=0; }
+    ((x < left)) && left=$x
+    ((y < top)) && top=$y
+    ((x + w > right)) && right=$((x + w))
+    ((y + h > bottom)) && bottom=$((y + h))
+  done
+  for _ in $(seq 40); do
+    import -window root -depth 8 "rgb:$work/grab.rgb"
+    now=$(md5sum <"$work/grab.rgb")
+    [ "$now" = "$last" ] && break
+    last=$now
+    sleep 0.05
+  done
+  convert -size 1024x768 -depth 8 "rgb:$work/grab.rgb" \
+    -crop "$((right - left))x$((bottom - top))+$left+$top" +repage -strip "$out"
+}
+
+# An ended child stays a zombie until it is waited for.
+app_ended() {
+  local state
+  state=$(ps -o stat= -p "$app_pid") || return 0
+  [[ $state == Z* ]]
+}
+# finish_app SECONDS: waits for the program to end and sets app_rc to its exit code.
+finish_app() {
+  wait_for "$1" app_ended || die "the program did not end within $1 s"
+  app_rc=0
+  wait "$app_pid" || app_rc=$?
+}
