@@ -23,6 +23,28 @@ class CapturingWindow : public PageWindow {
   std::string text;
 };
 
+// The byte rules one byte at a time, as plainly as they can be said: the fast conversion must
+// give the same text for every input.
+std::string Reference(std::string_view in) {
+  std::string out;
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    const unsigned char c = in[i];
+    const bool lfNext = i + 1 < in.size() && in[i + 1] == '\n';
+    if (c == 0) break;
+    if (c == '\n') {
+      out += "\r\n";
+    } else if (c == '\r') {
+      out += "\r\n";
+      if (lfNext) ++i;
+    } else if (c == 0xEC && lfNext) {
+      ++i;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 void Check(bool ok, const char* what) {
   if (!ok) {
     std::fprintf(stderr, "fuzz: %s\n", what);
@@ -42,6 +64,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::string text = ConvertPageBytes(bytes);
+  Check(text == Reference(bytes), "conversion differs from the byte rules");
   Check(text.size() <= 2 * size, "text longer than twice the page");
   Check(text.find('\0') == std::string::npos, "NUL in the text");
 
