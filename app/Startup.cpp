@@ -13,12 +13,22 @@
 
 namespace {
 
-// A Qt failure before the loop (no display, say) would abort the process; end it with a line on
-// standard error and exit code 1 instead.
+// Until the message loop runs, Qt's complaints are held back: a failure then (no display, say)
+// would abort the process, so it ends instead with one line on standard error and exit code 1.
+QString firstComplaint;
+bool starting = true;
+
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtFatalMsg) {
-    std::fprintf(stderr, "versewell: %s\n", qPrintable(message));
+    const QString reason = firstComplaint.isEmpty() ? message.section(QLatin1Char('\n'), 0, 0)
+                                                    : firstComplaint;
+    std::fprintf(stderr, "versewell: cannot start: %s\n", qPrintable(reason));
     std::_Exit(1);
+  }
+  if (starting) {
+    if (firstComplaint.isEmpty() && type != QtDebugMsg && type != QtInfoMsg)
+      firstComplaint = message.section(QLatin1Char('\n'), 0, 0);
+    return;
   }
   if (type != QtDebugMsg && type != QtInfoMsg)
     std::fprintf(stderr, "versewell: %s\n", qPrintable(message));
@@ -51,10 +61,11 @@ int RunVersewell() {
     StartVersewell(*app);
   } catch (const std::exception& failure) {
     const auto* own = dynamic_cast<const Exception*>(&failure);
-    std::fprintf(stderr, "versewell: %s: %s\n", own ? own->ClassName() : "exception",
+    std::fprintf(stderr, "versewell: cannot start: %s: %s\n", own ? own->ClassName() : "exception",
                  failure.what());
     return 1;
   }
+  starting = false;
   app->Run();
   return 0;
 }
