@@ -31,6 +31,17 @@ constexpr int kVowelButtonLeft = 24;
 constexpr std::array<int, 15> kVowelButtonTops = {16,  32,  48,  72,  88,  112, 128, 152,
                                                   168, 184, 200, 216, 240, 256, 272};
 
+// One group's radio buttons, in the order of its table, all at one left.
+template <class Row, std::size_t N>
+std::array<TRadioButton*, N> MakeRadioButtons(QWidget* group, const std::array<Row, N>& rows,
+                                              int left, const std::array<int, N>& tops) {
+  std::array<TRadioButton*, N> buttons{};
+  for (std::size_t i = 0; i < N; ++i)
+    buttons[i] = new TRadioButton(group, rows[i].button.data(), rows[i].caption,
+                                  {left, tops[i], kButtonWidth, kButtonHeight}, kButtonFont);
+  return buttons;
+}
+
 struct LetterLabel {
   const char* name;
   const char* caption;
@@ -117,11 +128,8 @@ TRhymesForm::TRhymesForm() : TForm("RhymesForm", "RhymesForm", kWindowFont) {
   Label6 = new TLabel(client, "Label6", "Select both a Rhyme Type and a Vowel Sound",
                       {120, 0, 297, 16});
   GroupBox1 = new TGroupBox(client, "GroupBox1", "Rhyme Type", {8, 0, 89, 73}, kRhymeTypeFont);
-  std::array<TRadioButton*, 3> rhymeButtons{};
-  for (std::size_t i = 0; i < kRhymeKinds.size(); ++i)
-    rhymeButtons[i] = new TRadioButton(
-        GroupBox1, kRhymeKinds[i].button.data(), kRhymeKinds[i].caption,
-        {kRhymeButtonLeft, kRhymeButtonTops[i], kButtonWidth, kButtonHeight}, kButtonFont);
+  const auto rhymeButtons = MakeRadioButtons(GroupBox1, kRhymeKinds, kRhymeButtonLeft,
+                                             kRhymeButtonTops);
   btnSingle = rhymeButtons[kSingle];
   btnDouble = rhymeButtons[kDouble];
   btnTriple = rhymeButtons[kTriple];
@@ -139,10 +147,7 @@ TRhymesForm::TRhymesForm() : TForm("RhymesForm", "RhymesForm", kWindowFont) {
   Label9 = letters[2];
   Label10 = letters[3];
   Label11 = letters[4];
-  for (std::size_t i = 0; i < kVowelSounds.size(); ++i)
-    vowelButtons_[i] = new TRadioButton(
-        GroupBox2, kVowelSounds[i].button.data(), kVowelSounds[i].caption,
-        {kVowelButtonLeft, kVowelButtonTops[i], kButtonWidth, kButtonHeight}, kButtonFont);
+  vowelButtons_ = MakeRadioButtons(GroupBox2, kVowelSounds, kVowelButtonLeft, kVowelButtonTops);
   btnAy = vowelButtons_[kAy];
   btnAh = vowelButtons_[kAh];
   btnAt = vowelButtons_[kAt];
