@@ -20,8 +20,8 @@ bool starting = true;
 
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtFatalMsg) {
-    const QString reason = firstComplaint.isEmpty() ? message.section(QLatin1Char('\n'), 0, 0)
-                                                    : firstComplaint;
+    const QString reason =
+        firstComplaint.isEmpty() ? message.section(QLatin1Char('\n'), 0, 0) : firstComplaint;
     std::fprintf(stderr, "versewell: cannot start: %s\n", qPrintable(reason));
     std::_Exit(1);
   }

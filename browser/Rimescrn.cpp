@@ -47,11 +47,15 @@ struct LetterLabel {
   const char* caption;
   Bounds bounds;
 };
+// clang-format off
 constexpr LetterLabel kLetterLabels[] = {
-    {"Label7", "A", {8, 32, 10, 15}},   {"Label8", "E", {8, 80, 7, 15}},
-    {"Label9", "I", {8, 120, 16, 15}},  {"Label10", "O", {8, 184, 9, 15}},
+    {"Label7", "A", {8, 32, 10, 15}},
+    {"Label8", "E", {8, 80, 7, 15}},
+    {"Label9", "I", {8, 120, 16, 15}},
+    {"Label10", "O", {8, 184, 9, 15}},
     {"Label11", "U", {8, 256, 9, 15}},
 };
+// clang-format on
 
 constexpr std::string_view kInstructions[] = {
     "INSTRUCTIONS",
@@ -125,11 +129,11 @@ constexpr HandlerBinding<TRhymesForm> kHandlers[] = {
 TRhymesForm::TRhymesForm() : TForm("RhymesForm", "RhymesForm", kWindowFont) {
   QWidget* client = Client();
   // Made in tab order, which is also Qt's focus chain.
-  Label6 = new TLabel(client, "Label6", "Select both a Rhyme Type and a Vowel Sound",
-                      {120, 0, 297, 16});
+  Label6 =
+      new TLabel(client, "Label6", "Select both a Rhyme Type and a Vowel Sound", {120, 0, 297, 16});
   GroupBox1 = new TGroupBox(client, "GroupBox1", "Rhyme Type", {8, 0, 89, 73}, kRhymeTypeFont);
-  const auto rhymeButtons = MakeRadioButtons(GroupBox1, kRhymeKinds, kRhymeButtonLeft,
-                                             kRhymeButtonTops);
+  const auto rhymeButtons =
+      MakeRadioButtons(GroupBox1, kRhymeKinds, kRhymeButtonLeft, kRhymeButtonTops);
   btnSingle = rhymeButtons[kSingle];
   btnDouble = rhymeButtons[kDouble];
   btnTriple = rhymeButtons[kTriple];
@@ -215,7 +219,9 @@ void TRhymesForm::btnOyClick(TObject*) { Rimescrn::VowelChosen(kOy, *this); }
 void TRhymesForm::btnYouClick(TObject*) { Rimescrn::VowelChosen(kYou, *this); }
 void TRhymesForm::btnUpClick(TObject*) { Rimescrn::VowelChosen(kUp, *this); }
 void TRhymesForm::btnUrClick(TObject*) { Rimescrn::VowelChosen(kUr, *this); }
-void TRhymesForm::VowelSelection1Click(TObject*) { Rimescrn::HelpPageChosen(kVowelSelection, *this); }
+void TRhymesForm::VowelSelection1Click(TObject*) {
+  Rimescrn::HelpPageChosen(kVowelSelection, *this);
+}
 void TRhymesForm::Scrolling1Click(TObject*) { Rimescrn::HelpPageChosen(kScrolling, *this); }
 void TRhymesForm::CopyandPaste1Click(TObject*) { Rimescrn::HelpPageChosen(kCopyandPaste, *this); }
 void TRhymesForm::PoetryRules1Click(TObject*) { Rimescrn::HelpPageChosen(kPoetryRules, *this); }
@@ -225,7 +231,9 @@ void TRhymesForm::MeterRules1Click(TObject*) { Rimescrn::HelpPageChosen(kMeterRu
 void TRhymesForm::AdditionsChanges1Click(TObject*) {
   Rimescrn::HelpPageChosen(kAdditionsChanges, *this);
 }
-void TRhymesForm::AdvicetoAuthor1Click(TObject*) { Rimescrn::HelpPageChosen(kAdvicetoAuthor, *this); }
+void TRhymesForm::AdvicetoAuthor1Click(TObject*) {
+  Rimescrn::HelpPageChosen(kAdvicetoAuthor, *this);
+}
 
 void TRhymesForm::Exit1Click(TObject*) { memoDisplay->CopyToClipboard(); }
 void TRhymesForm::Exit2Click(TObject*) { Application->Terminate(); }

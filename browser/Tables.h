@@ -64,9 +64,32 @@ inline constexpr std::array<HelpPage, 9> kHelpPages{{
 }};
 
 // Row numbers of the tables, for the handlers that name their row.
-enum VowelRow : std::size_t { kAy, kAh, kAt, kBe, kEh, kEye, kIt, kOh, kOb, kOod, kOw, kOy, kYou, kUp, kUr };
+enum VowelRow : std::size_t {
+  kAy,
+  kAh,
+  kAt,
+  kBe,
+  kEh,
+  kEye,
+  kIt,
+  kOh,
+  kOb,
+  kOod,
+  kOw,
+  kOy,
+  kYou,
+  kUp,
+  kUr
+};
 enum RhymeRow : std::size_t { kSingle, kDouble, kTriple };
 enum HelpRow : std::size_t {
-  kVowelSelection, kScrolling, kCopyandPaste, kPoetryRules, kStanzaRules, kRhymingRules,
-  kMeterRules, kAdditionsChanges, kAdvicetoAuthor
+  kVowelSelection,
+  kScrolling,
+  kCopyandPaste,
+  kPoetryRules,
+  kStanzaRules,
+  kRhymingRules,
+  kMeterRules,
+  kAdditionsChanges,
+  kAdvicetoAuthor
 };

@@ -16,11 +16,11 @@ class Exception : public std::exception {
   std::string message_;
 };
 
-#define VERSEWELL_EXCEPTION_CLASS(Name, Base)                     \
-  class Name : public Base {                                      \
-   public:                                                        \
-    using Base::Base;                                             \
-    const char* ClassName() const override { return #Name; }      \
+#define VERSEWELL_EXCEPTION_CLASS(Name, Base)                \
+  class Name : public Base {                                 \
+   public:                                                   \
+    using Base::Base;                                        \
+    const char* ClassName() const override { return #Name; } \
   }
 
 // Silent: the error box drops it and everything derived from it.

@@ -46,8 +46,7 @@ std::string FindInCurrentDirectory(std::string_view name) {
   while (const dirent* entry = ::readdir(dir.get())) {
     std::string_view candidate = entry->d_name;
     if (candidate == name) return std::string(candidate);
-    if (SameIgnoringCase(candidate, name) && (best.empty() || candidate < best))
-      best = candidate;
+    if (SameIgnoringCase(candidate, name) && (best.empty() || candidate < best)) best = candidate;
   }
   return best;
 }

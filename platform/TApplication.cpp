@@ -60,7 +60,8 @@ void TApplication::Run() {
 // Posted, and through exit() rather than quit(): Qt's quit would first close every window, and
 // closing the main window is itself a quit request.
 void TApplication::Terminate() {
-  QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 void TApplication::HandleException(const std::exception& failure) {
@@ -75,10 +76,9 @@ QString TApplication::ErrorBoxText(std::string_view message) {
 
 void TApplication::ShowException(const std::exception& failure) {
   const auto* own = dynamic_cast<const Exception*>(&failure);
-  QMessageBox box(QMessageBox::Critical,
-                  AnsiToQString(std::string_view(title_).substr(0, kCaptionLength)),
-                  ErrorBoxText(own ? std::string_view(own->Message()) : failure.what()),
-                  QMessageBox::Ok);
+  QMessageBox box(
+      QMessageBox::Critical, AnsiToQString(std::string_view(title_).substr(0, kCaptionLength)),
+      ErrorBoxText(own ? std::string_view(own->Message()) : failure.what()), QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
   ShowModalBox(box);
 }

@@ -7,8 +7,8 @@
 #include <QScreen>
 
 #include "Ansi.h"
-#include "TLabel.h"
 #include "TApplication.h"
+#include "TLabel.h"
 
 namespace {
 // Integer scaling rounded to nearest, as the layouts' designer did it.
@@ -97,8 +97,7 @@ void TForm::closeEvent(QCloseEvent* event) {
 
 void TForm::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange || !Application ||
-      Application->MainForm() != this)
+  if (event->type() != QEvent::WindowStateChange || !Application || Application->MainForm() != this)
     return;
   if (isMinimized()) {
     for (TForm* form : Application->Forms())

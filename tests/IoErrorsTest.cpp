@@ -12,10 +12,10 @@ TEST(InOutError, MessagesAndErrnoMapping) {
     const char* message;
   };
   const Row rows[] = {
-      {ENOENT, 2, "File not found"},       {EMFILE, 4, "Too many open files"},
-      {ENFILE, 4, "Too many open files"},  {EACCES, 5, "File access denied"},
-      {EPERM, 5, "File access denied"},    {EISDIR, 5, "File access denied"},
-      {ENOTDIR, 3, "Invalid filename"},    {EIO, 1005, "I/O error 1005"},
+      {ENOENT, 2, "File not found"},      {EMFILE, 4, "Too many open files"},
+      {ENFILE, 4, "Too many open files"}, {EACCES, 5, "File access denied"},
+      {EPERM, 5, "File access denied"},   {EISDIR, 5, "File access denied"},
+      {ENOTDIR, 3, "Invalid filename"},   {EIO, 1005, "I/O error 1005"},
       {ELOOP, 1000 + ELOOP, nullptr},
   };
   for (const Row& row : rows) {

@@ -26,8 +26,14 @@ const Case kCases[] = {
     {"NUL ends the text", "ab\0cd\n"s, "ab"},
     {"NUL first", "\0abc"s, ""},
     {"EC LF joins", "day\xec\nmay", "daymay"},
-    {"EC other stays", "a\xec" "b", "a\xec" "b"},
-    {"EC EC LF keeps one EC", "a\xec\xec\nb", "a\xec" "b"},
+    {"EC other stays",
+     "a\xec"
+     "b",
+     "a\xec"
+     "b"},
+    {"EC EC LF keeps one EC", "a\xec\xec\nb",
+     "a\xec"
+     "b"},
     {"EC last byte", "ab\xec", "ab\xec"},
     {"EC CR is EC and a line end", "a\xec\rb", "a\xec\r\nb"},
     {"EC CR LF is EC and one line end", "a\xec\r\nb", "a\xec\r\nb"},

@@ -19,14 +19,14 @@
 namespace {
 
 void MakeTroublesomePages() {
-  std::filesystem::remove("A.2");                         // missing
-  WriteFile("E.1", std::string(32759, 'e'));              // too large
+  std::filesystem::remove("A.2");             // missing
+  WriteFile("E.1", std::string(32759, 'e'));  // too large
   std::filesystem::remove("It.3");
-  std::filesystem::create_directory("It.3");              // a directory
+  std::filesystem::create_directory("It.3");  // a directory
   std::filesystem::remove("Oy.1");
-  ::mkfifo("Oy.1", 0600);                                 // a FIFO
-  std::filesystem::remove("Vowel.Txt");                   // a missing help page
-  WriteFile("Ur.3", "");                                  // empty
+  ::mkfifo("Oy.1", 0600);                // a FIFO
+  std::filesystem::remove("Vowel.Txt");  // a missing help page
+  WriteFile("Ur.3", "");                 // empty
 }
 
 // Descriptors of this process that point into `dir`.
@@ -63,9 +63,10 @@ class RandomWalk : public ShellTest {
     auto pick = [&rng](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
     const auto buttons = RhymesForm->findChildren<TRadioButton*>();
     const auto entries = RhymesForm->findChildren<QAction*>();
-    static const Qt::Key kKeys[] = {Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Up,     Qt::Key_Down,
-                                    Qt::Key_Left,  Qt::Key_Right,   Qt::Key_Space,  Qt::Key_Return,
-                                    Qt::Key_Escape, Qt::Key_C,      Qt::Key_Home,   Qt::Key_PageDown};
+    static const Qt::Key kKeys[] = {Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Up,
+                                    Qt::Key_Down,  Qt::Key_Left,    Qt::Key_Right,
+                                    Qt::Key_Space, Qt::Key_Return,  Qt::Key_Escape,
+                                    Qt::Key_C,     Qt::Key_Home,    Qt::Key_PageDown};
     switch (pick(10)) {
       case 0:
       case 1:
@@ -114,7 +115,9 @@ class RandomWalk : public ShellTest {
     EXPECT_TRUE(InTable(Rimescrn::RhymeType, false)) << Rimescrn::RhymeType;
     int rhymeChecked = 0, vowelChecked = 0;
     for (auto* b : RhymesForm->findChildren<TRadioButton*>())
-      if (b->Checked()) ++(b->parentWidget() == static_cast<QWidget*>(RhymesForm->GroupBox1) ? rhymeChecked : vowelChecked);
+      if (b->Checked())
+        ++(b->parentWidget() == static_cast<QWidget*>(RhymesForm->GroupBox1) ? rhymeChecked
+                                                                             : vowelChecked);
     EXPECT_EQ(rhymeChecked, 1);
     EXPECT_LE(vowelChecked, 1);
     EXPECT_EQ(DescriptorsInto(dir_.path()), 0) << "a page file was left open";

@@ -13,7 +13,8 @@
 
 namespace {
 
-// One step by a user: "click:<button>", "menu:<entry>", "key:<Tab|Backtab|Up|Down|Left|Right|Space>".
+// One step by a user: "click:<button>", "menu:<entry>",
+// "key:<Tab|Backtab|Up|Down|Left|Right|Space>".
 struct Step {
   std::string action;
   std::string display;  // what the display holds afterwards
@@ -31,44 +32,92 @@ struct Scenario {
 const char* const kStart = "INSTRUCTIONS";
 
 const Scenario kScenarios[] = {
-    {"(ay) and Single at start read nothing", nullptr,
-     {{"click:btnAy", kStart}, {"click:btnSingle", kStart}}, {"btnSingle", "btnAy"}, "", {}},
+    {"(ay) and Single at start read nothing",
+     nullptr,
+     {{"click:btnAy", kStart}, {"click:btnSingle", kStart}},
+     {"btnSingle", "btnAy"},
+     "",
+     {}},
     {"(ood) asks for Oo.1", nullptr, {{"click:btnOod", "Oo.1"}}, {"btnSingle", "btnOod"}, "", {}},
-    {"Double at start shows (ay) doubles", nullptr, {{"click:btnDouble", "A.2"}},
-     {"btnDouble", "btnAy"}, "", {}},
-    {"help unchecks every vowel; the one checked before shows again", nullptr,
+    {"Double at start shows (ay) doubles",
+     nullptr,
+     {{"click:btnDouble", "A.2"}},
+     {"btnDouble", "btnAy"},
+     "",
+     {}},
+    {"help unchecks every vowel; the one checked before shows again",
+     nullptr,
      {{"click:btnEh", "Eh.1"}, {"menu:VowelSelection1", "Vowel.Txt"}, {"click:btnEh", "Eh.1"}},
-     {"btnSingle", "btnEh"}, "", {}},
-    {"after help the checked rhyme type does nothing, another shows an unmarked list", nullptr,
-     {{"click:btnUp", "Up.1"}, {"menu:Stanza.Txt", "Stanza.Txt"}, {"click:btnSingle", "Stanza.Txt"},
+     {"btnSingle", "btnEh"},
+     "",
+     {}},
+    {"after help the checked rhyme type does nothing, another shows an unmarked list",
+     nullptr,
+     {{"click:btnUp", "Up.1"},
+      {"menu:Stanza.Txt", "Stanza.Txt"},
+      {"click:btnSingle", "Stanza.Txt"},
       {"click:btnTriple", "Up.3"}},
-     {"btnTriple"}, "", {}},
-    {"a failed list keeps its button checked and a second click does nothing", "Oy.1",
-     {{"click:btnOy", ""}, {"click:btnOy", ""}}, {"btnSingle", "btnOy"}, "",
+     {"btnTriple"},
+     "",
+     {}},
+    {"a failed list keeps its button checked and a second click does nothing",
+     "Oy.1",
+     {{"click:btnOy", ""}, {"click:btnOy", ""}},
+     {"btnSingle", "btnOy"},
+     "",
      {"File not found."}},
-    {"a failed help page, then any vowel shows its list", "Advice.Txt",
-     {{"menu:AdvicetoAuthor1", ""}, {"click:btnAy", "A.1"}}, {"btnSingle", "btnAy"}, "",
+    {"a failed help page, then any vowel shows its list",
+     "Advice.Txt",
+     {{"menu:AdvicetoAuthor1", ""}, {"click:btnAy", "A.1"}},
+     {"btnSingle", "btnAy"},
+     "",
      {"File not found."}},
-    {"Tab visits the checked buttons and the display", nullptr,
-     {{"key:Tab", kStart}, {"key:Tab", kStart}, {"key:Tab", kStart}}, {"btnSingle", "btnAy"},
-     "btnSingle", {}},
-    {"Shift+Tab goes back", nullptr, {{"key:Backtab", kStart}}, {"btnSingle", "btnAy"},
-     "memoDisplay", {}},
-    {"with no vowel checked Tab passes the vowel group by", nullptr,
-     {{"menu:MeterRules1", "Meter.Txt"}, {"key:Tab", "Meter.Txt"}}, {"btnSingle"},
-     "memoDisplay", {}},
-    {"Down from (ur) wraps to (ay) and shows its list; Up goes back", nullptr,
-     {{"click:btnUr", "Ur.1"}, {"key:Down", "A.1"}, {"key:Up", "Ur.1"}}, {"btnSingle", "btnUr"},
-     "btnUr", {}},
-    {"Down from Triple goes to Single and checks it", nullptr,
-     {{"click:btnTriple", "A.3"}, {"key:Down", "A.1"}}, {"btnSingle", "btnAy"}, "btnSingle", {}},
-    {"arrows never leave the group", nullptr,
-     {{"click:btnDouble", "A.2"}, {"key:Right", "A.3"}, {"key:Left", "A.2"}, {"key:Left", "A.1"},
+    {"Tab visits the checked buttons and the display",
+     nullptr,
+     {{"key:Tab", kStart}, {"key:Tab", kStart}, {"key:Tab", kStart}},
+     {"btnSingle", "btnAy"},
+     "btnSingle",
+     {}},
+    {"Shift+Tab goes back",
+     nullptr,
+     {{"key:Backtab", kStart}},
+     {"btnSingle", "btnAy"},
+     "memoDisplay",
+     {}},
+    {"with no vowel checked Tab passes the vowel group by",
+     nullptr,
+     {{"menu:MeterRules1", "Meter.Txt"}, {"key:Tab", "Meter.Txt"}},
+     {"btnSingle"},
+     "memoDisplay",
+     {}},
+    {"Down from (ur) wraps to (ay) and shows its list; Up goes back",
+     nullptr,
+     {{"click:btnUr", "Ur.1"}, {"key:Down", "A.1"}, {"key:Up", "Ur.1"}},
+     {"btnSingle", "btnUr"},
+     "btnUr",
+     {}},
+    {"Down from Triple goes to Single and checks it",
+     nullptr,
+     {{"click:btnTriple", "A.3"}, {"key:Down", "A.1"}},
+     {"btnSingle", "btnAy"},
+     "btnSingle",
+     {}},
+    {"arrows never leave the group",
+     nullptr,
+     {{"click:btnDouble", "A.2"},
+      {"key:Right", "A.3"},
+      {"key:Left", "A.2"},
+      {"key:Left", "A.1"},
       {"key:Left", "A.3"}},
-     {"btnTriple", "btnAy"}, "btnTriple", {}},
-    {"Space checks the focused button", nullptr,
+     {"btnTriple", "btnAy"},
+     "btnTriple",
+     {}},
+    {"Space checks the focused button",
+     nullptr,
      {{"click:btnOb", "Ob.1"}, {"menu:Scrolling1", "Scroll.Txt"}, {"key:Space", "Ob.1"}},
-     {"btnSingle", "btnOb"}, "btnOb", {}},
+     {"btnSingle", "btnOb"},
+     "btnOb",
+     {}},
 };
 
 using RhymesFormTest = WindowTest;
@@ -83,12 +132,13 @@ void Perform(RhymesFormTest& t, const std::string& action) {
     return t.Choose(what);
   }
   static const std::pair<const char*, int> kKeys[] = {
-      {"Tab", Qt::Key_Tab},   {"Backtab", Qt::Key_Backtab}, {"Up", Qt::Key_Up},
-      {"Down", Qt::Key_Down}, {"Left", Qt::Key_Left},       {"Right", Qt::Key_Right},
+      {"Tab", Qt::Key_Tab},     {"Backtab", Qt::Key_Backtab}, {"Up", Qt::Key_Up},
+      {"Down", Qt::Key_Down},   {"Left", Qt::Key_Left},       {"Right", Qt::Key_Right},
       {"Space", Qt::Key_Space},
   };
   for (const auto& [name, key] : kKeys)
-    if (what == name) return t.Key(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    if (what == name)
+      return t.Key(key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
   FAIL() << "unknown action " << action;
 }
 
@@ -260,15 +310,27 @@ TEST_F(RhymesFormTest, LayoutAsDesigned) {
   ExpectLayout(form->Client(), 1.0);
 
   const char* const lines[] = {
-      "INSTRUCTIONS", "", "To see a list of rhymes:", "",
-      "      Mouse select one of the fifteen Vowel Sounds.", "",
-      "      To view double or triple rhymes, then Mouse select a Rhyme Type.", "",
-      "To see Menu items:", "", "      Select with mouse, or", "",
+      "INSTRUCTIONS",
+      "",
+      "To see a list of rhymes:",
+      "",
+      "      Mouse select one of the fifteen Vowel Sounds.",
+      "",
+      "      To view double or triple rhymes, then Mouse select a Rhyme Type.",
+      "",
+      "To see Menu items:",
+      "",
+      "      Select with mouse, or",
+      "",
       "          Press Alt to highlight Menu Bar,",
       "          Then use arrow keys or press underlined key to highlight your menu choice.",
-      "          Then press Enter to display your choice.", "",
-      "      Return to the Rhyme list by re-selecting any Vowel Sound. ", "",
-      "To exit the program:", "", "      Select File and then select Exit."};
+      "          Then press Enter to display your choice.",
+      "",
+      "      Return to the Rhyme list by re-selecting any Vowel Sound. ",
+      "",
+      "To exit the program:",
+      "",
+      "      Select File and then select Exit."};
   std::string expected;
   for (const char* line : lines) expected += std::string(line) + "\r\n";
   EXPECT_EQ(Display(), expected);
@@ -282,13 +344,21 @@ TEST_F(RhymesFormTest, LayoutAsDesigned) {
       menuBar.push_back("  " + entry->objectName().toStdString() + "=" +
                         entry->text().toStdString());
   }
-  const std::vector<std::string> expectedMenus = {
-      "File1=&File", "  Exit1=&Copy", "  Exit2=&Exit", "Help1=&Searching",
-      "  VowelSelection1=&Vowel Selection", "  Scrolling1=&Scrolling",
-      "  CopyandPaste1=&Copy and Paste", "Tutor1=&Tutor", "  PoetryRules1=&Poetry Rules",
-      "  StanzaRules1=&Stanza Rules", "  RhymingRules1=Rhyming Rules", "  MeterRules1=&Meter Rules",
-      "RhymeChanging1=&Rhyme Changing", "  AdditionsChanges1=Additions/&Changes",
-      "  AdvicetoAuthor1=&Advice to Author"};
+  const std::vector<std::string> expectedMenus = {"File1=&File",
+                                                  "  Exit1=&Copy",
+                                                  "  Exit2=&Exit",
+                                                  "Help1=&Searching",
+                                                  "  VowelSelection1=&Vowel Selection",
+                                                  "  Scrolling1=&Scrolling",
+                                                  "  CopyandPaste1=&Copy and Paste",
+                                                  "Tutor1=&Tutor",
+                                                  "  PoetryRules1=&Poetry Rules",
+                                                  "  StanzaRules1=&Stanza Rules",
+                                                  "  RhymingRules1=Rhyming Rules",
+                                                  "  MeterRules1=&Meter Rules",
+                                                  "RhymeChanging1=&Rhyme Changing",
+                                                  "  AdditionsChanges1=Additions/&Changes",
+                                                  "  AdvicetoAuthor1=&Advice to Author"};
   EXPECT_EQ(menuBar, expectedMenus);
 
   // Display settings users notice.

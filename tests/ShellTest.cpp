@@ -76,7 +76,8 @@ const KeyCase kTitleKeys[] = {
     {"Down", {{Qt::Key_Down, Qt::NoModifier}}, "btnExit"},
     {"Left wraps", {{Qt::Key_Left, Qt::NoModifier}}, "btnExit"},
     {"Up wraps", {{Qt::Key_Up, Qt::NoModifier}}, "btnExit"},
-    {"Right wraps", {{Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Right, Qt::NoModifier}},
+    {"Right wraps",
+     {{Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Right, Qt::NoModifier}},
      "btnContinue"},
 };
 
@@ -120,7 +121,7 @@ TEST_F(ShellTest, ExitAndClosingTheMainWindowEndTheProgram) {
 
   TearDown();
   SetUp();
-  RhymesForm->close();  // while the title page is still shown
+  RhymesForm->close();                   // while the title page is still shown
   EXPECT_TRUE(RhymesForm->isVisible());  // it stays on screen until the shutdown
   EXPECT_TRUE(QuitRequested());
 

@@ -31,7 +31,8 @@ class TempCurrentDir {
 };
 
 inline void WriteFile(const std::filesystem::path& name, std::string_view bytes) {
-  std::ofstream(name, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(name, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // Descriptors this process has open, counted in /proc/self/fd (without the one that counts).

@@ -8,116 +8,141 @@
 namespace pages {
 
 const std::array<Vowel, 15> kVowels = {{
-    {"A", "(ay)"}, {"Ah", "(ah)"}, {"At", "(at)"}, {"E", "(be)"}, {"Eh", "(eh)"},
-    {"I", "(eye)"}, {"It", "(it)"}, {"O", "(oh)"}, {"Ob", "(ob)"}, {"Oo", "(ood)"},
-    {"Ow", "(ow)"}, {"Oy", "(oy)"}, {"U", "(you)"}, {"Up", "(up)"}, {"Ur", "(ur)"},
+    {"A", "(ay)"},
+    {"Ah", "(ah)"},
+    {"At", "(at)"},
+    {"E", "(be)"},
+    {"Eh", "(eh)"},
+    {"I", "(eye)"},
+    {"It", "(it)"},
+    {"O", "(oh)"},
+    {"Ob", "(ob)"},
+    {"Oo", "(ood)"},
+    {"Ow", "(ow)"},
+    {"Oy", "(oy)"},
+    {"U", "(you)"},
+    {"Up", "(up)"},
+    {"Ur", "(ur)"},
 }};
 
 namespace {
 
 std::vector<std::string_view> split(std::string_view s) {
-    std::vector<std::string_view> out;
-    while (!s.empty()) {
-        size_t space = s.find(' ');
-        if (space != 0) out.push_back(s.substr(0, space));
-        if (space == std::string_view::npos) break;
-        s.remove_prefix(space + 1);
-    }
-    return out;
+  std::vector<std::string_view> out;
+  while (!s.empty()) {
+    size_t space = s.find(' ');
+    if (space != 0) out.push_back(s.substr(0, space));
+    if (space == std::string_view::npos) break;
+    s.remove_prefix(space + 1);
+  }
+  return out;
 }
 
 char stressOf(std::string_view phone) {
-    return !phone.empty() && std::isdigit(static_cast<unsigned char>(phone.back())) ? phone.back() : 0;
+  return !phone.empty() && std::isdigit(static_cast<unsigned char>(phone.back())) ? phone.back()
+                                                                                  : 0;
 }
 
-std::string_view base(std::string_view phone) { return stressOf(phone) ? phone.substr(0, phone.size() - 1) : phone; }
+std::string_view base(std::string_view phone) {
+  return stressOf(phone) ? phone.substr(0, phone.size() - 1) : phone;
+}
 
 // Before R the dictionary writes these pairs at random; the first of each pair stands for both.
 std::string_view beforeR(std::string_view vowel) {
-    if (vowel == "IH") return "IY";
-    if (vowel == "OW") return "AO";
-    if (vowel == "UW") return "UH";
-    return vowel;
+  if (vowel == "IH") return "IY";
+  if (vowel == "OW") return "AO";
+  if (vowel == "UW") return "UH";
+  return vowel;
 }
 
 bool isVowelLetter(std::string_view word, size_t i) {
-    switch (word[i]) {
-    case 'a': case 'e': case 'i': case 'o': case 'u': return true;
-    case 'y': return i > 0 && !(i + 1 < word.size() && isVowelLetter(word, i + 1));
-    default: return false;
-    }
+  switch (word[i]) {
+    case 'a':
+    case 'e':
+    case 'i':
+    case 'o':
+    case 'u':
+      return true;
+    case 'y':
+      return i > 0 && !(i + 1 < word.size() && isVowelLetter(word, i + 1));
+    default:
+      return false;
+  }
 }
 
 }  // namespace
 
 std::optional<Rhyme> rhymeOf(std::string_view phones) {
-    std::vector<std::string_view> ph = split(phones);
-    size_t stressed = ph.size();
-    int before = 0, after = 0, vowels = 0;
-    for (size_t i = 0; i < ph.size(); ++i) {
-        char s = stressOf(ph[i]);
-        if (!s) continue;
-        if (s == '1') {
-            stressed = i;
-            before = vowels;
-        }
-        ++vowels;
+  std::vector<std::string_view> ph = split(phones);
+  size_t stressed = ph.size();
+  int before = 0, after = 0, vowels = 0;
+  for (size_t i = 0; i < ph.size(); ++i) {
+    char s = stressOf(ph[i]);
+    if (!s) continue;
+    if (s == '1') {
+      stressed = i;
+      before = vowels;
     }
-    if (stressed == ph.size()) return std::nullopt;
-    after = vowels - before - 1;
-    if (after > 2) return std::nullopt;
+    ++vowels;
+  }
+  if (stressed == ph.size()) return std::nullopt;
+  after = vowels - before - 1;
+  if (after > 2) return std::nullopt;
 
-    std::string part;
-    for (size_t i = stressed; i < ph.size(); ++i) {
-        std::string_view p = base(ph[i]);
-        if (i == stressed && i + 1 < ph.size() && ph[i + 1] == "R") p = beforeR(p);
-        // In an unstressed tail the two weak vowels are heard alike (savage, ravage).
-        if (i > stressed && p == "IH") p = "AH";
-        if (!part.empty()) part += ' ';
-        part += p;
-    }
-    return Rhyme{part, static_cast<Type>(after + 1), before};
+  std::string part;
+  for (size_t i = stressed; i < ph.size(); ++i) {
+    std::string_view p = base(ph[i]);
+    if (i == stressed && i + 1 < ph.size() && ph[i + 1] == "R") p = beforeR(p);
+    // In an unstressed tail the two weak vowels are heard alike (savage, ravage).
+    if (i > stressed && p == "IH") p = "AH";
+    if (!part.empty()) part += ' ';
+    part += p;
+  }
+  return Rhyme{part, static_cast<Type>(after + 1), before};
 }
 
 bool needsSpelling(std::string_view part) { return part.substr(0, part.find(' ')) == "AA"; }
 
 std::string_view vowelCode(std::string_view part, bool familySpellsO) {
-    std::vector<std::string_view> ph = split(part);
-    if (ph.empty()) throw std::invalid_argument("empty rhyme part");
-    bool r = ph.size() > 1 && ph[1] == "R";
-    static const std::map<std::string_view, std::string_view> codes = {
-        {"EY", "A"}, {"AE", "At"}, {"IY", "E"}, {"IH", "It"}, {"EH", "Eh"}, {"AY", "I"},
-        {"OW", "O"}, {"UH", "Oo"}, {"AW", "Ow"}, {"OY", "Oy"}, {"UW", "U"}, {"AH", "Up"},
-        {"ER", "Ur"},
-    };
-    if (ph[0] == "AA") return familySpellsO ? "Ob" : "Ah";
-    if (ph[0] == "AO") return r ? "O" : "Ob";
-    auto it = codes.find(ph[0]);
-    if (it == codes.end()) throw std::invalid_argument("no vowel sound for " + std::string(part));
-    return it->second;
+  std::vector<std::string_view> ph = split(part);
+  if (ph.empty()) throw std::invalid_argument("empty rhyme part");
+  bool r = ph.size() > 1 && ph[1] == "R";
+  static const std::map<std::string_view, std::string_view> codes = {
+      {"EY", "A"}, {"AE", "At"}, {"IY", "E"},  {"IH", "It"}, {"EH", "Eh"},
+      {"AY", "I"}, {"OW", "O"},  {"UH", "Oo"}, {"AW", "Ow"}, {"OY", "Oy"},
+      {"UW", "U"}, {"AH", "Up"}, {"ER", "Ur"},
+  };
+  if (ph[0] == "AA") return familySpellsO ? "Ob" : "Ah";
+  if (ph[0] == "AO") return r ? "O" : "Ob";
+  auto it = codes.find(ph[0]);
+  if (it == codes.end()) throw std::invalid_argument("no vowel sound for " + std::string(part));
+  return it->second;
 }
 
 bool spellsWithO(std::string_view word, int syllablesBefore) {
-    int group = -1;
-    bool inGroup = false;
-    for (size_t i = 0; i < word.size(); ++i) {
-        bool v = isVowelLetter(word, i);
-        if (v && !inGroup) ++group;
-        inGroup = v;
-        if (v && group == syllablesBefore && word[i] == 'o') return true;
-        if (group > syllablesBefore) return false;
-    }
-    // Fewer vowel letters than syllables before it: the stressed vowel is not found.
-    return group < syllablesBefore && word.find('o') != std::string_view::npos;
+  int group = -1;
+  bool inGroup = false;
+  for (size_t i = 0; i < word.size(); ++i) {
+    bool v = isVowelLetter(word, i);
+    if (v && !inGroup) ++group;
+    inGroup = v;
+    if (v && group == syllablesBefore && word[i] == 'o') return true;
+    if (group > syllablesBefore) return false;
+  }
+  // Fewer vowel letters than syllables before it: the stressed vowel is not found.
+  return group < syllablesBefore && word.find('o') != std::string_view::npos;
 }
 
 std::string_view typeName(Type type) {
-    switch (type) {
-    case Type::Single: return "Single";
-    case Type::Double: return "Double";
-    case Type::Triple: return "Triple";
-    }
-    throw std::invalid_argument("rhyme type");
+  switch (type) {
+    case Type::Single:
+      return "Single";
+    case Type::Double:
+      return "Double";
+    case Type::Triple:
+      return "Triple";
+  }
+  throw std::invalid_argument("rhyme type");
 }
 
 }  // namespace pages

@@ -11,11 +11,11 @@ namespace pages {
 enum class Type { Single = 1, Double = 2, Triple = 3 };
 
 struct Rhyme {
-    // From the last primary-stressed vowel to the end, stress marks dropped, with the sounds
-    // the lists hear as one written alike ("IY R" for both IH R and IY R).
-    std::string part;
-    Type type;
-    int syllablesBefore;  // vowels ahead of the stressed one, to find how it is spelt
+  // From the last primary-stressed vowel to the end, stress marks dropped, with the sounds
+  // the lists hear as one written alike ("IY R" for both IH R and IY R).
+  std::string part;
+  Type type;
+  int syllablesBefore;  // vowels ahead of the stressed one, to find how it is spelt
 };
 
 // No value for pronunciations without a primary stress or with more than two syllables
@@ -23,8 +23,8 @@ struct Rhyme {
 std::optional<Rhyme> rhymeOf(std::string_view phones);
 
 struct Vowel {
-    std::string_view code;     // as in the page names: "A", "Ah", ... "Ur"
-    std::string_view caption;  // the button's: "(ay)", "(ah)", ...
+  std::string_view code;     // as in the page names: "A", "Ah", ... "Ur"
+  std::string_view caption;  // the button's: "(ay)", "(ah)", ...
 };
 extern const std::array<Vowel, 15> kVowels;
 

@@ -9,143 +9,152 @@ namespace pages {
 namespace {
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
 }
 
 template <typename F>
 void forEachLine(std::string_view text, F f) {
-    while (!text.empty()) {
-        size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        f(line);
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
+  while (!text.empty()) {
+    size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    f(line);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
 }
 
 std::string_view withoutVariant(std::string_view word) {
-    if (word.size() > 3 && word.back() == ')') {
-        size_t open = word.rfind('(');
-        if (open != std::string_view::npos && open + 2 < word.size()) {
-            bool digits = true;
-            for (size_t i = open + 1; i + 1 < word.size(); ++i)
-                digits = digits && std::isdigit(static_cast<unsigned char>(word[i]));
-            if (digits) return word.substr(0, open);
-        }
+  if (word.size() > 3 && word.back() == ')') {
+    size_t open = word.rfind('(');
+    if (open != std::string_view::npos && open + 2 < word.size()) {
+      bool digits = true;
+      for (size_t i = open + 1; i + 1 < word.size(); ++i)
+        digits = digits && std::isdigit(static_cast<unsigned char>(word[i]));
+      if (digits) return word.substr(0, open);
     }
-    return word;
+  }
+  return word;
 }
 
 // A JSON string without escapes; the frequency list has none, and guessing at one would
 // quietly change a word.
 std::string readString(std::string_view json, size_t& at) {
-    if (at >= json.size() || json[at] != '"') throw std::runtime_error("frequency list: string expected");
-    size_t end = json.find_first_of("\"\\", at + 1);
-    if (end == std::string_view::npos || json[end] != '"')
-        throw std::runtime_error("frequency list: unsupported string");
-    std::string s(json.substr(at + 1, end - at - 1));
-    at = end + 1;
-    return s;
+  if (at >= json.size() || json[at] != '"')
+    throw std::runtime_error("frequency list: string expected");
+  size_t end = json.find_first_of("\"\\", at + 1);
+  if (end == std::string_view::npos || json[end] != '"')
+    throw std::runtime_error("frequency list: unsupported string");
+  std::string s(json.substr(at + 1, end - at - 1));
+  at = end + 1;
+  return s;
 }
 
 void skipSpace(std::string_view json, size_t& at) {
-    while (at < json.size() && std::isspace(static_cast<unsigned char>(json[at]))) ++at;
+  while (at < json.size() && std::isspace(static_cast<unsigned char>(json[at]))) ++at;
 }
 
 void expect(std::string_view json, size_t& at, char c) {
-    skipSpace(json, at);
-    if (at >= json.size() || json[at] != c)
-        throw std::runtime_error(std::string("frequency list: '") + c + "' expected");
-    ++at;
+  skipSpace(json, at);
+  if (at >= json.size() || json[at] != c)
+    throw std::runtime_error(std::string("frequency list: '") + c + "' expected");
+  ++at;
 }
 
 }  // namespace
 
 std::vector<Entry> parseDictionary(std::string_view text) {
-    std::vector<Entry> entries;
-    forEachLine(text, [&](std::string_view line) {
-        line = trim(line);
-        if (line.size() < 2 || line.front() != '"') return;  // the module's header and footer
-        size_t keyEnd = line.find('"', 1);
-        size_t valueStart = line.find('"', keyEnd + 1);
-        size_t valueEnd = line.rfind('"');
-        if (keyEnd == std::string_view::npos || valueStart == std::string_view::npos || valueEnd <= valueStart)
-            throw std::runtime_error("dictionary: bad entry: " + std::string(line));
-        std::string_view phones = line.substr(valueStart + 1, valueEnd - valueStart - 1);
-        phones = trim(phones.substr(0, phones.find('#')));
-        entries.push_back({std::string(withoutVariant(line.substr(1, keyEnd - 1))), std::string(phones)});
-    });
-    if (entries.empty()) throw std::runtime_error("dictionary: no entries");
-    return entries;
+  std::vector<Entry> entries;
+  forEachLine(text, [&](std::string_view line) {
+    line = trim(line);
+    if (line.size() < 2 || line.front() != '"') return;  // the module's header and footer
+    size_t keyEnd = line.find('"', 1);
+    size_t valueStart = line.find('"', keyEnd + 1);
+    size_t valueEnd = line.rfind('"');
+    if (keyEnd == std::string_view::npos || valueStart == std::string_view::npos ||
+        valueEnd <= valueStart)
+      throw std::runtime_error("dictionary: bad entry: " + std::string(line));
+    std::string_view phones = line.substr(valueStart + 1, valueEnd - valueStart - 1);
+    phones = trim(phones.substr(0, phones.find('#')));
+    entries.push_back(
+        {std::string(withoutVariant(line.substr(1, keyEnd - 1))), std::string(phones)});
+  });
+  if (entries.empty()) throw std::runtime_error("dictionary: no entries");
+  return entries;
 }
 
 std::map<std::string, long long> parseFrequencies(std::string_view json) {
-    std::map<std::string, long long> counts;
-    size_t at = 0;
-    expect(json, at, '[');
-    skipSpace(json, at);
-    if (at < json.size() && json[at] == ']') return counts;
+  std::map<std::string, long long> counts;
+  size_t at = 0;
+  expect(json, at, '[');
+  skipSpace(json, at);
+  if (at < json.size() && json[at] == ']') return counts;
+  for (;;) {
+    expect(json, at, '{');
+    std::string word;
+    long long count = -1;
     for (;;) {
-        expect(json, at, '{');
-        std::string word;
-        long long count = -1;
-        for (;;) {
-            skipSpace(json, at);
-            std::string key = readString(json, at);
-            expect(json, at, ':');
-            skipSpace(json, at);
-            if (key == "word") {
-                word = readString(json, at);
-            } else if (key == "count") {
-                size_t end = at;
-                while (end < json.size() && std::isdigit(static_cast<unsigned char>(json[end]))) ++end;
-                if (end == at) throw std::runtime_error("frequency list: count expected");
-                count = std::stoll(std::string(json.substr(at, end - at)));
-                at = end;
-            } else {
-                throw std::runtime_error("frequency list: unknown field " + key);
-            }
-            skipSpace(json, at);
-            if (at < json.size() && json[at] == ',') { ++at; continue; }
-            expect(json, at, '}');
-            break;
-        }
-        if (word.empty() || count < 0) throw std::runtime_error("frequency list: incomplete entry");
-        counts[word] += count;
-        skipSpace(json, at);
-        if (at < json.size() && json[at] == ',') { ++at; continue; }
-        expect(json, at, ']');
-        break;
+      skipSpace(json, at);
+      std::string key = readString(json, at);
+      expect(json, at, ':');
+      skipSpace(json, at);
+      if (key == "word") {
+        word = readString(json, at);
+      } else if (key == "count") {
+        size_t end = at;
+        while (end < json.size() && std::isdigit(static_cast<unsigned char>(json[end]))) ++end;
+        if (end == at) throw std::runtime_error("frequency list: count expected");
+        count = std::stoll(std::string(json.substr(at, end - at)));
+        at = end;
+      } else {
+        throw std::runtime_error("frequency list: unknown field " + key);
+      }
+      skipSpace(json, at);
+      if (at < json.size() && json[at] == ',') {
+        ++at;
+        continue;
+      }
+      expect(json, at, '}');
+      break;
     }
-    return counts;
+    if (word.empty() || count < 0) throw std::runtime_error("frequency list: incomplete entry");
+    counts[word] += count;
+    skipSpace(json, at);
+    if (at < json.size() && json[at] == ',') {
+      ++at;
+      continue;
+    }
+    expect(json, at, ']');
+    break;
+  }
+  return counts;
 }
 
 std::set<std::string> parseWordList(std::string_view text) {
-    std::set<std::string> words;
-    forEachLine(text, [&](std::string_view line) {
-        if (!line.empty()) words.emplace(line);
-    });
-    return words;
+  std::set<std::string> words;
+  forEachLine(text, [&](std::string_view line) {
+    if (!line.empty()) words.emplace(line);
+  });
+  return words;
 }
 
 std::set<std::string> parseBlockList(std::string_view text) {
-    std::set<std::string> words;
-    forEachLine(text, [&](std::string_view line) {
-        line = trim(line.substr(0, line.find('#')));
-        if (!line.empty()) words.emplace(line);
-    });
-    return words;
+  std::set<std::string> words;
+  forEachLine(text, [&](std::string_view line) {
+    line = trim(line.substr(0, line.find('#')));
+    if (!line.empty()) words.emplace(line);
+  });
+  return words;
 }
 
 std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open " + path.string());
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot open " + path.string());
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
 }
 
 }  // namespace pages

@@ -13,8 +13,8 @@ namespace pages {
 
 // One pronunciation: ARPAbet phones with stress digits on the vowels, e.g. "HH IY1 R".
 struct Entry {
-    std::string word;
-    std::string phones;
+  std::string word;
+  std::string phones;
 };
 
 // The dictionary module holds one `"word": "PHONES",` entry a line. Variant markers such

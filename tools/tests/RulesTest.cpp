@@ -10,277 +10,311 @@ using namespace pages;
 namespace {
 
 std::string partOf(std::string_view phones) {
-    auto r = rhymeOf(phones);
-    return r ? r->part : "(none)";
+  auto r = rhymeOf(phones);
+  return r ? r->part : "(none)";
 }
 
 // The page code of a pronunciation whose part needs no spelling decision, or whose family
 // spells as given.
 std::string codeOf(std::string_view phones, bool spellsO = false) {
-    return std::string(vowelCode(rhymeOf(phones)->part, spellsO));
+  return std::string(vowelCode(rhymeOf(phones)->part, spellsO));
 }
 
-Lexicon lexicon(std::initializer_list<std::tuple<std::string, long long, std::vector<std::string>>> words) {
-    Lexicon lex;
-    for (const auto& [w, n, prons] : words) {
-        lex.count[w] = n;
-        lex.phones[w] = prons;
-    }
-    return lex;
+Lexicon lexicon(
+    std::initializer_list<std::tuple<std::string, long long, std::vector<std::string>>> words) {
+  Lexicon lex;
+  for (const auto& [w, n, prons] : words) {
+    lex.count[w] = n;
+    lex.phones[w] = prons;
+  }
+  return lex;
 }
 
 const Page& page(const std::vector<Page>& pages, std::string_view name) {
-    for (const Page& p : pages)
-        if (pageName(p) == name) return p;
-    throw std::runtime_error("no page " + std::string(name));
+  for (const Page& p : pages)
+    if (pageName(p) == name) return p;
+  throw std::runtime_error("no page " + std::string(name));
 }
 
 std::vector<std::vector<std::string>> keptWords(const Page& p) {
-    std::vector<std::vector<std::string>> out;
-    for (size_t i = 0; i < p.kept; ++i) out.push_back(p.groups[i].words);
-    return out;
+  std::vector<std::vector<std::string>> out;
+  for (size_t i = 0; i < p.kept; ++i) out.push_back(p.groups[i].words);
+  return out;
 }
 
 }  // namespace
 
 TEST(Rules, BeforeRTheDictionarysVariantsAreOneSound) {
-    struct Case {
-        std::vector<const char*> phones;
-        const char* code;
-    } cases[] = {
-        {{"HH IY1 R", "N IH1 R", "F IH1 R", "Y IH1 R"}, "E"},                   // here near fear year
-        {{"M AO1 R", "D OW1 R", "W AO1 R"}, "O"},                              // more door war
-        {{"S T AO1 R IY0", "G L OW1 R IY0"}, "O"},                             // story, glory as some entries write it
-        {{"P UW1 R", "SH UH1 R", "T UH1 R", "P Y UW1 R", "P Y UH1 R"}, "Oo"},  // poor sure tour pure
-    };
-    for (const Case& c : cases) {
-        for (const char* p : c.phones) {
-            EXPECT_EQ(codeOf(p), c.code) << p;
-            EXPECT_EQ(partOf(p), partOf(c.phones[0])) << p;  // all of one row rhyme
-        }
+  struct Case {
+    std::vector<const char*> phones;
+    const char* code;
+  } cases[] = {
+      {{"HH IY1 R", "N IH1 R", "F IH1 R", "Y IH1 R"}, "E"},  // here near fear year
+      {{"M AO1 R", "D OW1 R", "W AO1 R"}, "O"},              // more door war
+      {{"S T AO1 R IY0", "G L OW1 R IY0"}, "O"},  // story, glory as some entries write it
+      {{"P UW1 R", "SH UH1 R", "T UH1 R", "P Y UW1 R", "P Y UH1 R"}, "Oo"},  // poor sure tour pure
+  };
+  for (const Case& c : cases) {
+    for (const char* p : c.phones) {
+      EXPECT_EQ(codeOf(p), c.code) << p;
+      EXPECT_EQ(partOf(p), partOf(c.phones[0])) << p;  // all of one row rhyme
     }
-    EXPECT_EQ(partOf("HH IH1 R IH0 NG"), partOf("F IY1 R IH0 NG"));  // hearing fearing
-    EXPECT_EQ(partOf("G L OW1 R IY0 AH0 S"), partOf("G L AO1 R IY0 AH0 S"));
+  }
+  EXPECT_EQ(partOf("HH IH1 R IH0 NG"), partOf("F IY1 R IH0 NG"));  // hearing fearing
+  EXPECT_EQ(partOf("G L OW1 R IY0 AH0 S"), partOf("G L AO1 R IY0 AH0 S"));
 }
 
 TEST(Rules, VowelsAwayFromRKeepTheirOwnSound) {
-    struct Case {
-        const char* phones;
-        const char* code;
-    } cases[] = {
-        {"D EY1", "A"},        {"K AE1 T", "At"},  {"B IY1", "E"},      {"B EH1 D", "Eh"},
-        {"AY1", "I"},          {"HH IH1 T", "It"}, {"G OW1", "O"},      {"G UH1 D", "Oo"},
-        {"N AW1", "Ow"},       {"B OY1", "Oy"},    {"Y UW1", "U"},      {"AH1 P", "Up"},
-        {"HH ER1", "Ur"},      {"L AO1", "Ob"},    {"TH AO1 T", "Ob"},  {"D AO1 G", "Ob"},
-        // R after other vowels changes nothing
-        {"K EH1 R", "Eh"}, {"M EH1 R IY0", "Eh"}, {"HH IH1 T ER0", "It"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(codeOf(c.phones), c.code) << c.phones;
-    // AA, also before R, waits for its family's spelling
-    for (const char* p : {"K AA1 R", "HH AA1 R T", "F AA1 DH ER0", "JH AA1 B"}) {
-        EXPECT_TRUE(needsSpelling(partOf(p))) << p;
-        EXPECT_EQ(codeOf(p, false), "Ah");
-        EXPECT_EQ(codeOf(p, true), "Ob");
-    }
-    EXPECT_FALSE(needsSpelling(partOf("L AO1")));
+  struct Case {
+    const char* phones;
+    const char* code;
+  } cases[] = {
+      {"D EY1", "A"},
+      {"K AE1 T", "At"},
+      {"B IY1", "E"},
+      {"B EH1 D", "Eh"},
+      {"AY1", "I"},
+      {"HH IH1 T", "It"},
+      {"G OW1", "O"},
+      {"G UH1 D", "Oo"},
+      {"N AW1", "Ow"},
+      {"B OY1", "Oy"},
+      {"Y UW1", "U"},
+      {"AH1 P", "Up"},
+      {"HH ER1", "Ur"},
+      {"L AO1", "Ob"},
+      {"TH AO1 T", "Ob"},
+      {"D AO1 G", "Ob"},
+      // R after other vowels changes nothing
+      {"K EH1 R", "Eh"},
+      {"M EH1 R IY0", "Eh"},
+      {"HH IH1 T ER0", "It"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(codeOf(c.phones), c.code) << c.phones;
+  // AA, also before R, waits for its family's spelling
+  for (const char* p : {"K AA1 R", "HH AA1 R T", "F AA1 DH ER0", "JH AA1 B"}) {
+    EXPECT_TRUE(needsSpelling(partOf(p))) << p;
+    EXPECT_EQ(codeOf(p, false), "Ah");
+    EXPECT_EQ(codeOf(p, true), "Ob");
+  }
+  EXPECT_FALSE(needsSpelling(partOf("L AO1")));
 }
 
 TEST(Rules, RhymeTypeCountsSyllablesAfterTheLastPrimaryStress) {
-    struct Case {
-        const char* phones;
-        int type;  // 0: left out
-        const char* part;
-    } cases[] = {
-        {"D EY1", 1, "EY"},                                // day
-        {"AH0 W EY1", 1, "EY"},                            // away
-        {"EH1 N D IH0 NG", 2, "EH N D AH NG"},             // ending
-        {"T EH1 N D ER0 L IY0", 3, "EH N D ER L IY"},      // tenderly
-        {"IH2 N V AH0 N T AO1 R IY0", 2, "AO R IY"},       // a secondary stress ahead is no stress
-        {"AE1 N T AH0 L OW2 P", 3, "AE N T AH L OW P"},    // nor one behind
-        {"EH1 N T R IY1", 1, "IY"},                        // two primaries: the last counts
-        {"T EH1 N D ER0 L IY0 N AH0 S", 0, ""},            // three syllables after it
-        {"DH AH0", 0, ""},                                 // no primary stress at all
-        {"EY2 B IY2 S IY2", 0, ""},
-        {"", 0, ""},
-    };
-    for (const Case& c : cases) {
-        auto r = rhymeOf(c.phones);
-        if (c.type == 0) {
-            EXPECT_FALSE(r) << c.phones;
-            continue;
-        }
-        ASSERT_TRUE(r) << c.phones;
-        EXPECT_EQ(static_cast<int>(r->type), c.type) << c.phones;
-        EXPECT_EQ(r->part, c.part) << c.phones;
+  struct Case {
+    const char* phones;
+    int type;  // 0: left out
+    const char* part;
+  } cases[] = {
+      {"D EY1", 1, "EY"},                              // day
+      {"AH0 W EY1", 1, "EY"},                          // away
+      {"EH1 N D IH0 NG", 2, "EH N D AH NG"},           // ending
+      {"T EH1 N D ER0 L IY0", 3, "EH N D ER L IY"},    // tenderly
+      {"IH2 N V AH0 N T AO1 R IY0", 2, "AO R IY"},     // a secondary stress ahead is no stress
+      {"AE1 N T AH0 L OW2 P", 3, "AE N T AH L OW P"},  // nor one behind
+      {"EH1 N T R IY1", 1, "IY"},                      // two primaries: the last counts
+      {"T EH1 N D ER0 L IY0 N AH0 S", 0, ""},          // three syllables after it
+      {"DH AH0", 0, ""},                               // no primary stress at all
+      {"EY2 B IY2 S IY2", 0, ""},
+      {"", 0, ""},
+  };
+  for (const Case& c : cases) {
+    auto r = rhymeOf(c.phones);
+    if (c.type == 0) {
+      EXPECT_FALSE(r) << c.phones;
+      continue;
     }
+    ASSERT_TRUE(r) << c.phones;
+    EXPECT_EQ(static_cast<int>(r->type), c.type) << c.phones;
+    EXPECT_EQ(r->part, c.part) << c.phones;
+  }
 }
 
 TEST(Rules, WeakVowelsOfTheTailAreOneSoundButTheStressedVowelIsNot) {
-    EXPECT_EQ(partOf("S AE1 V AH0 JH"), partOf("R AE1 V IH0 JH"));         // savage ravage
-    EXPECT_EQ(partOf("AA1 N AH0 S T"), partOf("D IH0 S AA1 N IH0 S T"));    // honest dishonest
-    EXPECT_EQ(partOf("D EH1 N IH0 S T R IY0"), partOf("D EH1 N AH0 S T R IY0"));
-    EXPECT_NE(partOf("B IH1 T"), partOf("B AH1 T"));                       // bit but
-    EXPECT_NE(partOf("S AE1 V AH0 JH"), partOf("S AE1 V AH0 N"));          // consonants still count
+  EXPECT_EQ(partOf("S AE1 V AH0 JH"), partOf("R AE1 V IH0 JH"));        // savage ravage
+  EXPECT_EQ(partOf("AA1 N AH0 S T"), partOf("D IH0 S AA1 N IH0 S T"));  // honest dishonest
+  EXPECT_EQ(partOf("D EH1 N IH0 S T R IY0"), partOf("D EH1 N AH0 S T R IY0"));
+  EXPECT_NE(partOf("B IH1 T"), partOf("B AH1 T"));               // bit but
+  EXPECT_NE(partOf("S AE1 V AH0 JH"), partOf("S AE1 V AH0 N"));  // consonants still count
 }
 
 TEST(Rules, TheDictionarysTwoSyllableFireHourAndHigherRhymeAsDoubles) {
-    auto fire = rhymeOf("F AY1 ER0"), higher = rhymeOf("HH AY1 ER0"), hour = rhymeOf("AW1 ER0");
-    ASSERT_TRUE(fire && higher && hour);
-    EXPECT_EQ(fire->type, Type::Double);
-    EXPECT_EQ(fire->part, higher->part);
-    EXPECT_EQ(vowelCode(fire->part), "I");
-    EXPECT_EQ(hour->type, Type::Double);
-    EXPECT_EQ(vowelCode(hour->part), "Ow");
+  auto fire = rhymeOf("F AY1 ER0"), higher = rhymeOf("HH AY1 ER0"), hour = rhymeOf("AW1 ER0");
+  ASSERT_TRUE(fire && higher && hour);
+  EXPECT_EQ(fire->type, Type::Double);
+  EXPECT_EQ(fire->part, higher->part);
+  EXPECT_EQ(vowelCode(fire->part), "I");
+  EXPECT_EQ(hour->type, Type::Double);
+  EXPECT_EQ(vowelCode(hour->part), "Ow");
 }
 
 TEST(Rules, FindsTheLettersOfTheStressedVowel) {
-    struct Case {
-        const char* word;
-        int before;
-        bool o;
-    } cases[] = {
-        {"job", 0, true},       {"father", 0, false},  {"bottle", 0, true},    {"knowledge", 0, true},
-        {"impossible", 1, true}, {"economy", 1, true}, {"tomorrow", 1, true},  {"beyond", 1, true},
-        {"quality", 0, false},  {"watch", 0, false},   {"spa", 0, false},      {"karate", 1, false},
-        {"yacht", 0, false},    {"xylophonist", 9, true},  // fewer vowel letters than syllables
-    };
-    for (const Case& c : cases) EXPECT_EQ(spellsWithO(c.word, c.before), c.o) << c.word;
+  struct Case {
+    const char* word;
+    int before;
+    bool o;
+  } cases[] = {
+      {"job", 0, true},       {"father", 0, false},     {"bottle", 0, true},
+      {"knowledge", 0, true}, {"impossible", 1, true},  {"economy", 1, true},
+      {"tomorrow", 1, true},  {"beyond", 1, true},      {"quality", 0, false},
+      {"watch", 0, false},    {"spa", 0, false},        {"karate", 1, false},
+      {"yacht", 0, false},    {"xylophonist", 9, true},  // fewer vowel letters than syllables
+  };
+  for (const Case& c : cases) EXPECT_EQ(spellsWithO(c.word, c.before), c.o) << c.word;
 }
 
 TEST(Parsing, DictionaryTrapsAreUndoneOrLeftForTheWordFilter) {
-    const char* text =
-        "/** @type {{ [word: string]: string }} */\n"
-        "export const dictionary = {\n"
-        "  \"'bout\": \"B AW1 T\",\n"
-        "  \"a.'s\": \"EY1 Z\",\n"
-        "  \"job\": \"JH AA1 B\",\n"
-        "  \"job(2)\": \"JH OW1 B\",\n"
-        "  \"aalborg\": \"AO1 L B AO0 R G # place, danish\",\r\n"
-        "  \"she's\": \"SH IY1 Z\"\n"
-        "}\n";
-    std::vector<Entry> e = parseDictionary(text);
-    ASSERT_EQ(e.size(), 6u);
-    EXPECT_EQ(e[0].word, "'bout");
-    EXPECT_EQ(e[2].word, "job");
-    EXPECT_EQ(e[3].word, "job");
-    EXPECT_EQ(e[3].phones, "JH OW1 B");
-    EXPECT_EQ(e[4].phones, "AO1 L B AO0 R G");
-    EXPECT_EQ(e[5].word, "she's");
-    EXPECT_THROW(parseDictionary("export const dictionary = {\n}\n"), std::runtime_error);
-    EXPECT_THROW(parseDictionary("  \"broken\n"), std::runtime_error);
+  const char* text =
+      "/** @type {{ [word: string]: string }} */\n"
+      "export const dictionary = {\n"
+      "  \"'bout\": \"B AW1 T\",\n"
+      "  \"a.'s\": \"EY1 Z\",\n"
+      "  \"job\": \"JH AA1 B\",\n"
+      "  \"job(2)\": \"JH OW1 B\",\n"
+      "  \"aalborg\": \"AO1 L B AO0 R G # place, danish\",\r\n"
+      "  \"she's\": \"SH IY1 Z\"\n"
+      "}\n";
+  std::vector<Entry> e = parseDictionary(text);
+  ASSERT_EQ(e.size(), 6u);
+  EXPECT_EQ(e[0].word, "'bout");
+  EXPECT_EQ(e[2].word, "job");
+  EXPECT_EQ(e[3].word, "job");
+  EXPECT_EQ(e[3].phones, "JH OW1 B");
+  EXPECT_EQ(e[4].phones, "AO1 L B AO0 R G");
+  EXPECT_EQ(e[5].word, "she's");
+  EXPECT_THROW(parseDictionary("export const dictionary = {\n}\n"), std::runtime_error);
+  EXPECT_THROW(parseDictionary("  \"broken\n"), std::runtime_error);
 }
 
 TEST(Parsing, FrequenciesKeepTheirCase) {
-    auto f = parseFrequencies("[\n  {\n    \"word\": \"you\",\n    \"count\": 2134713\n  },\n"
-                              "  {\"word\": \"God\", \"count\": 22000}\n]\n");
-    EXPECT_EQ(f.size(), 2u);
-    EXPECT_EQ(f["you"], 2134713);
-    EXPECT_EQ(f.count("god"), 0u);
-    EXPECT_TRUE(parseFrequencies(" [ ] ").empty());
-    for (const char* bad : {"", "[{\"word\": \"a\"}]", "[{\"word\": \"a\", \"count\": x}]",
-                            "[{\"word\": \"a\\\"b\", \"count\": 1}]", "[{\"word\": \"a\", \"count\": 1}"})
-        EXPECT_THROW(parseFrequencies(bad), std::runtime_error) << bad;
+  auto f = parseFrequencies(
+      "[\n  {\n    \"word\": \"you\",\n    \"count\": 2134713\n  },\n"
+      "  {\"word\": \"God\", \"count\": 22000}\n]\n");
+  EXPECT_EQ(f.size(), 2u);
+  EXPECT_EQ(f["you"], 2134713);
+  EXPECT_EQ(f.count("god"), 0u);
+  EXPECT_TRUE(parseFrequencies(" [ ] ").empty());
+  for (const char* bad :
+       {"", "[{\"word\": \"a\"}]", "[{\"word\": \"a\", \"count\": x}]",
+        "[{\"word\": \"a\\\"b\", \"count\": 1}]", "[{\"word\": \"a\", \"count\": 1}"})
+    EXPECT_THROW(parseFrequencies(bad), std::runtime_error) << bad;
 }
 
 TEST(Parsing, BlockListSkipsRemarksAndBlankLines) {
-    EXPECT_EQ(parseBlockList("# remark\n\nfoo  # why\r\nbar\n"), (std::set<std::string>{"bar", "foo"}));
+  EXPECT_EQ(parseBlockList("# remark\n\nfoo  # why\r\nbar\n"),
+            (std::set<std::string>{"bar", "foo"}));
 }
 
 TEST(Words, OnlyPlainWordsOfAllThreeListsAndNotBlocked) {
-    std::vector<Entry> dict = parseDictionary(
-        "  \"day\": \"D EY1\",\n  \"day's\": \"D EY1 Z\",\n  \"a.m.\": \"EY2 EH1 M\",\n"
-        "  \"god\": \"G AA1 D\",\n  \"nod\": \"N AA1 D\",\n  \"nod(2)\": \"N AO1 D\",\n"
-        "  \"s\": \"EH1 S\",\n  \"mph\": \"M AY1 L Z P ER0 AW1 ER0\",\n  \"smurf\": \"S M ER1 F\",\n"
-        "  \"darn\": \"D AA1 R N\",\n  \"Pay\": \"P EY1\",\n  \"re\": \"R EY1\",\n");
-    std::map<std::string, long long> freq = {{"day", 9}, {"day's", 9}, {"a.m.", 9}, {"God", 9}, {"nod", 5},
-                                             {"s", 9},   {"mph", 9},   {"darn", 3}, {"Pay", 3}, {"re", 99}};
-    std::set<std::string> list = {"day", "day's", "god", "God", "nod", "s", "mph", "smurf", "darn", "Pay", "re"};
-    Lexicon lex = chooseWords(dict, freq, list, {"darn"});
-    std::vector<std::string> chosen;
-    for (const auto& [w, n] : lex.count) chosen.push_back(w);
-    EXPECT_EQ(chosen, (std::vector<std::string>{"day", "nod"}));
-    EXPECT_EQ(lex.phones["nod"], (std::vector<std::string>{"N AA1 D", "N AO1 D"}));
+  std::vector<Entry> dict = parseDictionary(
+      "  \"day\": \"D EY1\",\n  \"day's\": \"D EY1 Z\",\n  \"a.m.\": \"EY2 EH1 M\",\n"
+      "  \"god\": \"G AA1 D\",\n  \"nod\": \"N AA1 D\",\n  \"nod(2)\": \"N AO1 D\",\n"
+      "  \"s\": \"EH1 S\",\n  \"mph\": \"M AY1 L Z P ER0 AW1 ER0\",\n  \"smurf\": \"S M ER1 F\",\n"
+      "  \"darn\": \"D AA1 R N\",\n  \"Pay\": \"P EY1\",\n  \"re\": \"R EY1\",\n");
+  std::map<std::string, long long> freq = {{"day", 9}, {"day's", 9}, {"a.m.", 9}, {"God", 9},
+                                           {"nod", 5}, {"s", 9},     {"mph", 9},  {"darn", 3},
+                                           {"Pay", 3}, {"re", 99}};
+  std::set<std::string> list = {"day", "day's", "god",  "God", "nod", "s",
+                                "mph", "smurf", "darn", "Pay", "re"};
+  Lexicon lex = chooseWords(dict, freq, list, {"darn"});
+  std::vector<std::string> chosen;
+  for (const auto& [w, n] : lex.count) chosen.push_back(w);
+  EXPECT_EQ(chosen, (std::vector<std::string>{"day", "nod"}));
+  EXPECT_EQ(lex.phones["nod"], (std::vector<std::string>{"N AA1 D", "N AO1 D"}));
 }
 
 TEST(Pages, AnAaFamilyGoesWholeWhereMostOfItsUseSpellsTheVowel) {
-    Lexicon lex = lexicon({
-        {"job", 50, {"JH AA1 B"}}, {"swab", 40, {"S W AA1 B"}}, {"rob", 20, {"R AA1 B"}},  // 70 o of 110
-        {"calm", 80, {"K AA1 M"}}, {"bomb", 60, {"B AA1 M"}}, {"prom", 30, {"P R AA1 M"}},  // 90 o of 170
-        {"balm", 10, {"B AA1 M"}},
-        {"spa", 9, {"S P AA1"}},   {"bra", 8, {"B R AA1"}},
-    });
-    std::vector<Page> p = buildPages(lex);
-    EXPECT_EQ(keptWords(page(p, "Ob.1")), (std::vector<std::vector<std::string>>{{"job", "swab", "rob"}}));
-    EXPECT_EQ(keptWords(page(p, "Ah.1")),
-              (std::vector<std::vector<std::string>>{{"calm", "bomb", "prom", "balm"}, {"spa", "bra"}}));
+  Lexicon lex = lexicon({
+      {"job", 50, {"JH AA1 B"}},
+      {"swab", 40, {"S W AA1 B"}},
+      {"rob", 20, {"R AA1 B"}},  // 70 o of 110
+      {"calm", 80, {"K AA1 M"}},
+      {"bomb", 60, {"B AA1 M"}},
+      {"prom", 30, {"P R AA1 M"}},  // 90 o of 170
+      {"balm", 10, {"B AA1 M"}},
+      {"spa", 9, {"S P AA1"}},
+      {"bra", 8, {"B R AA1"}},
+  });
+  std::vector<Page> p = buildPages(lex);
+  EXPECT_EQ(keptWords(page(p, "Ob.1")),
+            (std::vector<std::vector<std::string>>{{"job", "swab", "rob"}}));
+  EXPECT_EQ(keptWords(page(p, "Ah.1")), (std::vector<std::vector<std::string>>{
+                                            {"calm", "bomb", "prom", "balm"}, {"spa", "bra"}}));
 }
 
 TEST(Pages, EachPronunciationPlacesTheWordAndLoneWordsAreDropped) {
-    Lexicon lex = lexicon({
-        {"permit", 10, {"P ER0 M IH1 T", "P ER1 M IH2 T"}},
-        {"sit", 20, {"S IH1 T"}},
-        {"hermit", 5, {"HH ER1 M IH0 T"}},
-        {"record", 30, {"R AH0 K AO1 R D", "R EH1 K ER0 D", "R IH0 K AO1 R D"}},
-        {"board", 40, {"B AO1 R D"}},
-        {"checkered", 2, {"CH EH1 K ER0 D"}},
-        {"orange", 50, {"AO1 R AH0 N JH"}},
-    });
-    std::vector<Page> p = buildPages(lex);
-    using Words = std::vector<std::vector<std::string>>;
-    EXPECT_EQ(keptWords(page(p, "It.1")), (Words{{"sit", "permit"}}));
-    EXPECT_EQ(keptWords(page(p, "Ur.2")), (Words{{"permit", "hermit"}}));
-    EXPECT_EQ(keptWords(page(p, "O.1")), (Words{{"board", "record"}}));  // two entries, one family
-    EXPECT_EQ(keptWords(page(p, "Eh.2")), (Words{{"record", "checkered"}}));
-    for (const Page& each : p)
-        for (const auto& g : keptWords(each)) EXPECT_EQ(std::count(g.begin(), g.end(), "orange"), 0);
+  Lexicon lex = lexicon({
+      {"permit", 10, {"P ER0 M IH1 T", "P ER1 M IH2 T"}},
+      {"sit", 20, {"S IH1 T"}},
+      {"hermit", 5, {"HH ER1 M IH0 T"}},
+      {"record", 30, {"R AH0 K AO1 R D", "R EH1 K ER0 D", "R IH0 K AO1 R D"}},
+      {"board", 40, {"B AO1 R D"}},
+      {"checkered", 2, {"CH EH1 K ER0 D"}},
+      {"orange", 50, {"AO1 R AH0 N JH"}},
+  });
+  std::vector<Page> p = buildPages(lex);
+  using Words = std::vector<std::vector<std::string>>;
+  EXPECT_EQ(keptWords(page(p, "It.1")), (Words{{"sit", "permit"}}));
+  EXPECT_EQ(keptWords(page(p, "Ur.2")), (Words{{"permit", "hermit"}}));
+  EXPECT_EQ(keptWords(page(p, "O.1")), (Words{{"board", "record"}}));  // two entries, one family
+  EXPECT_EQ(keptWords(page(p, "Eh.2")), (Words{{"record", "checkered"}}));
+  for (const Page& each : p)
+    for (const auto& g : keptWords(each)) EXPECT_EQ(std::count(g.begin(), g.end(), "orange"), 0);
 }
 
 TEST(Pages, TheSameMembersTwiceInOnePageAreOneGroup) {
-    Lexicon lex = lexicon({
-        {"often", 9, {"AO1 F AH0 N", "AO1 F T AH0 N"}},
-        {"soften", 3, {"S AO1 F AH0 N", "S AO1 F T AH0 N"}},
-    });
-    std::vector<Page> p = buildPages(lex);
-    const Page& ob2 = page(p, "Ob.2");
-    ASSERT_EQ(ob2.groups.size(), 1u);
-    EXPECT_EQ(ob2.groups[0].parts, (std::vector<std::string>{"AO F AH N", "AO F T AH N"}));
+  Lexicon lex = lexicon({
+      {"often", 9, {"AO1 F AH0 N", "AO1 F T AH0 N"}},
+      {"soften", 3, {"S AO1 F AH0 N", "S AO1 F T AH0 N"}},
+  });
+  std::vector<Page> p = buildPages(lex);
+  const Page& ob2 = page(p, "Ob.2");
+  ASSERT_EQ(ob2.groups.size(), 1u);
+  EXPECT_EQ(ob2.groups[0].parts, (std::vector<std::string>{"AO F AH N", "AO F T AH N"}));
 }
 
 TEST(Pages, CommonestFirstAndFilledInThatOrderUpToTheBudget) {
-    Lexicon lex = lexicon({
-        {"could", 90, {"K UH1 D"}}, {"good", 100, {"G UH1 D"}}, {"would", 95, {"W UH1 D"}},
-        {"book", 50, {"B UH1 K"}},  {"look", 80, {"L UH1 K"}},
-        {"full", 70, {"F UH1 L"}},  {"pull", 10, {"P UH1 L"}},
-        {"push", 60, {"P UH1 SH"}}, {"bush", 60, {"B UH1 SH"}},  // ties go by spelling
-    });
-    const char* want =
-        "(ood)  Single rhymes\r\n\r\n"
-        "GOOD: would, could\r\n"
-        "LOOK: book\r\n"
-        "FULL: pull\r\n"
-        "BUSH: push\r\n";
-    EXPECT_EQ(render(page(buildPages(lex), "Oo.1")), want);
+  Lexicon lex = lexicon({
+      {"could", 90, {"K UH1 D"}},
+      {"good", 100, {"G UH1 D"}},
+      {"would", 95, {"W UH1 D"}},
+      {"book", 50, {"B UH1 K"}},
+      {"look", 80, {"L UH1 K"}},
+      {"full", 70, {"F UH1 L"}},
+      {"pull", 10, {"P UH1 L"}},
+      {"push", 60, {"P UH1 SH"}},
+      {"bush", 60, {"B UH1 SH"}},  // ties go by spelling
+  });
+  const char* want =
+      "(ood)  Single rhymes\r\n\r\n"
+      "GOOD: would, could\r\n"
+      "LOOK: book\r\n"
+      "FULL: pull\r\n"
+      "BUSH: push\r\n";
+  EXPECT_EQ(render(page(buildPages(lex), "Oo.1")), want);
 
-    // A budget that ends inside the third line keeps two lines, although the fourth would fit.
-    size_t budget = std::string(want).find("FULL") + 5;
-    std::vector<Page> p = buildPages(lex, budget);
-    const Page& cut = page(p, "Oo.1");
-    EXPECT_EQ(cut.kept, 2u);
-    EXPECT_EQ(render(cut), std::string(want).substr(0, std::string(want).find("FULL")));
-    EXPECT_EQ(heading("Ob", Type::Triple), "(ob)  Triple rhymes\r\n\r\n");
+  // A budget that ends inside the third line keeps two lines, although the fourth would fit.
+  size_t budget = std::string(want).find("FULL") + 5;
+  std::vector<Page> p = buildPages(lex, budget);
+  const Page& cut = page(p, "Oo.1");
+  EXPECT_EQ(cut.kept, 2u);
+  EXPECT_EQ(render(cut), std::string(want).substr(0, std::string(want).find("FULL")));
+  EXPECT_EQ(heading("Ob", Type::Triple), "(ob)  Triple rhymes\r\n\r\n");
 }
 
 TEST(Pages, CoverageCountsOnlyTheCommonestWordsWithAPartner) {
-    Lexicon lex = lexicon({
-        {"good", 100, {"G UH1 D"}}, {"could", 90, {"K UH1 D"}},
-        {"look", 80, {"L UH1 K"}},  {"book", 50, {"B UH1 K"}},
-        {"orange", 200, {"AO1 R AH0 N JH"}},
-    });
-    Coverage all = coverage(lex, buildPages(lex), 3);
-    EXPECT_EQ(all.considered, 3u);
-    EXPECT_EQ(all.found, 3u);
-    Coverage cut = coverage(lex, buildPages(lex, 40), 10);  // room for the GOOD line only
-    EXPECT_EQ(cut.considered, 4u);
-    EXPECT_EQ(cut.found, 2u);
-    EXPECT_EQ(cut.cut, (std::vector<std::string>{"look", "book"}));
+  Lexicon lex = lexicon({
+      {"good", 100, {"G UH1 D"}},
+      {"could", 90, {"K UH1 D"}},
+      {"look", 80, {"L UH1 K"}},
+      {"book", 50, {"B UH1 K"}},
+      {"orange", 200, {"AO1 R AH0 N JH"}},
+  });
+  Coverage all = coverage(lex, buildPages(lex), 3);
+  EXPECT_EQ(all.considered, 3u);
+  EXPECT_EQ(all.found, 3u);
+  Coverage cut = coverage(lex, buildPages(lex, 40), 10);  // room for the GOOD line only
+  EXPECT_EQ(cut.considered, 4u);
+  EXPECT_EQ(cut.found, 2u);
+  EXPECT_EQ(cut.cut, (std::vector<std::string>{"look", "book"}));
 }
