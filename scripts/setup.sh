@@ -11,6 +11,8 @@ packages=(
   fonts-liberation fonts-cantarell fonts-dejavu-core
   # end-to-end tests on a real X server
   xvfb openbox xdotool xclip x11-utils imagemagick
+  # and their window text, read from the accessibility bus
+  dbus-daemon dbus-bin at-spi2-core python3-dbus
   # page generator (node and npm come from Debian unless the machine has them already)
   wamerican
   # install checks, and rendering the icons from their SVG

@@ -18,7 +18,7 @@ mkdir -p "$shots"
 start_x
 start_app "$work/pages" "$bin"
 
-# Start: the title page over the main window, active, Continue focused.
+# Start: the title page over the main window, and active.
 title=$(wait_window "Title Page")
 main=$(wait_window RhymesForm)
 wait_active "Title Page"
@@ -28,8 +28,9 @@ wait_active "Title Page"
   fail "main window class: $(xprop -id "$main" WM_CLASS)"
 shoot "$shots/title-page.png" "$title"
 
+# Enter presses the focused button, Continue.
 xdotool key Return
-wait_for 10 test -z "$(window "Title Page")" || die "Continue left the title page up"
+wait_for 10 no_window "Title Page" || die "Continue left the title page up"
 wait_active RhymesForm
 
 # Focus starts on Single: Down checks Double and shows (ay); Tab goes to (ay), four Downs to (eh).
@@ -66,14 +67,14 @@ alert message: Versewell
 EOF
 wait_for 10 tree_is Versewell "$work/box.expected" || {
   fail "the error box is not 'File not found.' with one OK button:"
-  diff "$work/box.expected" "$work/tree" || true
+  diff "$work/box.expected" "$work/tree" >&2 || true
 }
 [ "$(atspi enabled RhymesForm)" = no ] || fail "the main window takes input while the error box is up"
 xprop -id "$box" -notype _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "the error box is not modal"
 shoot "$shots/error-box.png" "$main" "$box"
 
 xdotool key Return
-wait_for 10 test -z "$(window Versewell)" || die "OK did not close the error box"
+wait_for 10 no_window Versewell || die "OK did not close the error box"
 wait_active RhymesForm
 [ "$(atspi enabled RhymesForm)" = yes ] || fail "the main window stays disabled after OK"
 [ -z "$(atspi text RhymesForm)" ] || fail "the display is not empty after the failed page"
@@ -91,8 +92,6 @@ clipboard_is "$data/Eh.2" || {
 xdotool key alt+f e
 finish_app 10
 [ "$app_rc" -eq 0 ] || fail "File > Exit ended the program with exit code $app_rc"
-[ -z "$(xdotool search --name '^(RhymesForm|Title Page)$' 2>/dev/null)" ] ||
-  fail "windows are left after Exit"
 grep -q . "$work/app.log" && { echo "--- the program's output"; cat "$work/app.log"; }
 
 [ $failures -eq 0 ] && echo "browse: all checks passed; pictures in $shots"

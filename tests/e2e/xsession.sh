@@ -5,7 +5,7 @@
 readonly SKIP=77
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/versewell-x.XXXXXX")
-app_pid=
+app_pid= xvfb_pid=
 failures=0
 
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -43,22 +43,28 @@ wait_for() {
   done
 }
 
+# An ended child stays a zombie until it is waited for.
+ended() {
+  local state
+  state=$(ps -o stat= -p "$1") || return 0
+  [[ $state == Z* ]]
+}
+# Xvfb writes its display number, with a line end, once it listens.
+xvfb_up_or_ended() { grep -q '^[0-9][0-9]*$' "$work/display" || ended "$xvfb_pid"; }
 wm_running() { xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # Xvfb on a display number of its own choosing, then openbox; skips when Xvfb cannot start.
 start_x() {
   command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit $SKIP; }
-  local display=$work/display
-  : >"$display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display" >"$work/xvfb.log" 2>&1 &
-  local xvfb=$!
-  # The number comes with a line end once the server listens.
-  if ! wait_for 15 grep -q '^[0-9][0-9]*$' "$display" || ! kill -0 $xvfb 2>/dev/null; then
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  if ! wait_for 15 xvfb_up_or_ended || ended "$xvfb_pid"; then
     echo "SKIP: Xvfb could not start:"
     cat "$work/xvfb.log"
     exit $SKIP
   fi
-  export DISPLAY=:$(head -n 1 "$display")
+  export DISPLAY=:$(head -n 1 "$work/display")
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   wait_for 15 wm_running || die "openbox did not take the display $DISPLAY"
@@ -68,6 +74,9 @@ start_x() {
   dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$work/bus" >"$work/dbus.log" 2>&1 &
   wait_for 15 grep -q . "$work/bus" || die "the D-Bus session did not start"
   export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+  # Up before the program starts, so that it registers its windows from the first.
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null 2>>"$work/dbus.log" || die "the accessibility bus did not start"
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
@@ -86,9 +95,11 @@ wait_window() {
   wait_for "${2:-15}" window_or_end "$1" && [ -n "$(window "$1")" ] || die "no window '$1' came up"
   window "$1"
 }
+no_window() { [ -z "$(window "$1")" ]; }
 active_name() { xdotool getactivewindow getwindowname 2>/dev/null; }
+active_is() { [ "$(active_name)" = "$1" ]; }
 wait_active() {
-  wait_for 15 test "$(active_name)" = "$1" || die "'$1' did not become active (active: '$(active_name)')"
+  wait_for 15 active_is "$1" || die "'$1' did not become active (active: '$(active_name)')"
 }
 
 # The accessibility tree, as the program reports it.
@@ -104,7 +115,8 @@ clipboard_has() { xclip -o -selection clipboard 2>/dev/null | cmp -s - "$1"; }
 clipboard_is() { wait_for 10 clipboard_has "$1"; }
 show_clipboard_diff() {
   xclip -o -selection clipboard 2>/dev/null >"$work/clipboard" || true
-  diff <(od -c "$1" | head -n 20) <(od -c "$work/clipboard" | head -n 20) | head -n 20
+  echo "expected (<) and on the clipboard (>), as od -c:" >&2
+  diff <(od -c "$1" | head -n 20) <(od -c "$work/clipboard" | head -n 20) >&2 || true
 }
 
 # Outer rectangle of a window, frame included, as WxH+X+Y.
@@ -143,12 +155,7 @@ shoot() {
     -crop "$((right - left))x$((bottom - top))+$left+$top" +repage -strip "$out"
 }
 
-# An ended child stays a zombie until it is waited for.
-app_ended() {
-  local state
-  state=$(ps -o stat= -p "$app_pid") || return 0
-  [[ $state == Z* ]]
-}
+app_ended() { ended "$app_pid"; }
 # finish_app SECONDS: waits for the program to end and sets app_rc to its exit code.
 finish_app() {
   wait_for "$1" app_ended || die "the program did not end within $1 s"

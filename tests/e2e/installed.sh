@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# installed.sh CMAKE BUILD_DIR STAGE_SH: installs BUILD_DIR into a scratch DESTDIR with STAGE_SH,
+# starts the staged desktop entry's Exec in its Path on a real X server, as a desktop would, and
+# checks that the program finds its pages there: a rhyme list shows whole, no error box comes up,
+# and File > Exit ends it with exit code 0.
+set -euo pipefail
+cmake=$1 build=$2 stage_sh=$3
+source "$(dirname "$0")/xsession.sh"
+
+stage=$work/stage
+prefix=/usr
+bash "$stage_sh" "$cmake" "$build" "$stage" "$prefix" >"$work/install.log" 2>&1 ||
+  die "staging the install failed"
+: >"$work/install.log"
+
+entry=$stage$prefix/share/applications/org.versewell.Versewell.desktop
+[ -f "$entry" ] || die "no desktop entry at $entry"
+key() { sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$1"'=//p}' "$entry"; }
+command=$(key Exec) path=$(key Path)
+# The entry names the program by itself, quoted only when its path needs it.
+[[ $command == \"*\" ]] && command=${command:1:-1}
+[[ $command == /* && $command != *[[:space:]%]* ]] || die "Exec is not one absolute program: '$command'"
+[ -x "$stage$command" ] || die "Exec $command is not installed in the stage"
+[ -d "$stage$path" ] || die "Path $path is not installed in the stage"
+
+start_x
+start_app "$stage$path" "$stage$command"
+wait_window "Title Page" >/dev/null
+main=$(wait_window RhymesForm)
+wait_active "Title Page"
+xdotool key Return
+wait_active RhymesForm
+
+# Focus starts on Single; Tab goes to (ay), Down shows (ah) and Up (ay) again: A.1. Then all of
+# the display, copied.
+xdotool key Tab Down Up
+xdotool mousemove --window "$main" 360 220 click 1 key ctrl+a alt+f c
+page=$stage$path/A.1
+if ! clipboard_is "$page"; then
+  fail "the display did not hold all of $path/A.1 (heading '$(head -n 1 "$page" | tr -d '\r')'); clipboard starts:"
+  xclip -o -selection clipboard 2>/dev/null | head -n 3 >&2 || true
+fi
+if [ -n "$(window Versewell)" ]; then
+  fail "an error box came up:"
+  atspi tree Versewell >&2 || true
+  xdotool key Return
+fi
+
+xdotool key alt+f e
+finish_app 10
+[ "$app_rc" -eq 0 ] || fail "File > Exit ended the program with exit code $app_rc"
+grep -q . "$work/app.log" && { echo "--- the program's output"; cat "$work/app.log"; }
+
+[ $failures -eq 0 ] && echo "installed: $command in $path shows its pages and ends with 0"
+exit $((failures > 0))
