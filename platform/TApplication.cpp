@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include <QAbstractButton>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -8,11 +9,13 @@
 #include "DialogStyle.h"
 #include "Exceptions.h"
 #include "TForm.h"
+#include "TRadioButton.h"
 
 TApplication* Application = nullptr;
 
 namespace {
 constexpr std::size_t kCaptionLength = 63;
+constexpr int kMinimumBoxWidth = 260;
 
 int qtArgc = 1;
 char* qtArgv[2] = {nullptr, nullptr};
@@ -23,6 +26,7 @@ TApplication::TApplication(const char* programName) {
   qtApp_ = std::make_unique<QApplication>(qtArgc, qtArgv);
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setStyle(new DialogStyle);
+  InstallRadioButtonAccessibility();
   Application = this;
 }
 
@@ -80,6 +84,12 @@ void TApplication::ShowException(const std::exception& failure) {
       QMessageBox::Critical, AnsiToQString(std::string_view(title_).substr(0, kCaptionLength)),
       ErrorBoxText(own ? std::string_view(own->Message()) : failure.what()), QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
+  box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                     Qt::WindowCloseButtonHint);
+  // A short message makes a narrow box, and the window manager then cuts the caption.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(kMinimumBoxWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
   ShowModalBox(box);
 }
 

@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 #include "Ansi.h"
 #include "TApplication.h"
@@ -34,7 +35,18 @@ TForm::TForm(const char* name, const ShortString& caption, FontSpec font) {
   setFont(Fonts::Make(font, ScreenPixelsPerInch()));
 }
 
-void TForm::SetDesignedPosition(int left, int top) { move(left, top); }
+void TForm::SetDesignedPosition(int left, int top) {
+  designedPosition_ = QPoint(left, top);
+  move(designedPosition_);
+}
+
+void TForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (placed_ || !windowHandle()) return;
+  // Before the window manager has framed the window, move() places its inside there.
+  windowHandle()->setFramePosition(designedPosition_);
+  placed_ = true;
+}
 
 double TForm::ScaleRatio() const {
   return double(QFontMetrics(font()).height()) / Fonts::kDesignTextHeight;

@@ -35,11 +35,15 @@ class TForm : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   // Minimising the main window minimises the whole program, and restoring brings it all back.
   void changeEvent(QEvent* event) override;
+  // The designed position is that of the outer frame, which only the native window can say.
+  void showEvent(QShowEvent* event) override;
 
  private:
   void ScaleControls(QWidget* parent, int measured);
 
   bool visibleAtStart_ = true;
+  QPoint designedPosition_;
+  bool placed_ = false;
   std::vector<QPointer<QWidget>> minimisedWithMain_;
 };
 

@@ -1,6 +1,49 @@
 #include "TRadioButton.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
+
+namespace {
+
+// Screen readers must hear a radio button: Qt reports a checkable button outside an exclusive
+// group as a check box. Made for every radio button, since Qt asks while the button is still
+// being built.
+class RadioButtonAccessible : public QAccessibleWidget {
+ public:
+  explicit RadioButtonAccessible(QRadioButton* button)
+      : QAccessibleWidget(button, QAccessible::RadioButton) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return Button()->text();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = Button()->isChecked();
+    return s;
+  }
+  QStringList actionNames() const override {
+    return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action == pressAction())
+      Button()->click();
+    else
+      QAccessibleWidget::doAction(action);
+  }
+
+ private:
+  QRadioButton* Button() const { return static_cast<QRadioButton*>(widget()); }
+};
+
+QAccessibleInterface* AccessibleFor(const QString& className, QObject* object) {
+  if (className != QLatin1String("QRadioButton")) return nullptr;
+  return new RadioButtonAccessible(static_cast<QRadioButton*>(object));
+}
+
+}  // namespace
+
+void InstallRadioButtonAccessibility() { QAccessible::installFactory(AccessibleFor); }
 
 TRadioButton::TRadioButton(QWidget* parent, const char* name, std::string_view caption,
                            Bounds bounds, const FontSpec& font)

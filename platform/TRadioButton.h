@@ -27,3 +27,6 @@ class TRadioButton : public QRadioButton, public TClickable {
  private:
   void SetTabStop(bool tabStop);
 };
+
+// Makes screen readers see every radio button as one; once, before any is made.
+void InstallRadioButtonAccessibility();

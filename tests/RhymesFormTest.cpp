@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -175,6 +176,18 @@ TEST_F(RhymesFormTest, DoubleClickChecksOnce) {
   QTest::mouseRelease(button, Qt::LeftButton, {}, at);
   EXPECT_EQ(errors, std::vector<std::string>{"File not found."});
   EXPECT_EQ(Checked(), (std::vector<std::string>{"btnSingle", "btnOh"}));
+}
+
+TEST_F(RhymesFormTest, RadioButtonsAreRadioButtonsToScreenReaders) {
+  for (auto* button : form->findChildren<TRadioButton*>())
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->role(), QAccessible::RadioButton);
+  QAccessibleInterface* ay = QAccessible::queryAccessibleInterface(Control("btnAy"));
+  QAccessibleInterface* ob = QAccessible::queryAccessibleInterface(Control("btnOb"));
+  ASSERT_TRUE(ay && ob);
+  EXPECT_EQ(ay->role(), QAccessible::RadioButton);
+  EXPECT_EQ(ay->text(QAccessible::Name), "(ay)");
+  EXPECT_TRUE(ay->state().checked);
+  EXPECT_FALSE(ob->state().checked);
 }
 
 TEST_F(RhymesFormTest, PressReleasedOutsideChecksNothing) {
