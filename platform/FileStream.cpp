@@ -1,26 +1,18 @@
 #include "FileStream.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "Exceptions.h"
 #include "FileSystem.h"
-#include "IoErrors.h"
 
 TFileStream::TFileStream(const std::string& name) : name_(name) {
-  fd_ = FileSystem::OpenForReading(name_);
+  fd_ = FileSystem::OpenForReading(name_, &size_);
   if (fd_ < 0) throw EFOpenError("Cannot open file " + name_);
 }
 
 TFileStream::~TFileStream() { ::close(fd_); }
-
-std::int64_t TFileStream::Size() const {
-  struct stat st;
-  if (::fstat(fd_, &st) != 0) throw EInOutError(InOutErrorCode(errno));
-  return st.st_size;
-}
 
 std::size_t TFileStream::Read(void* buffer, std::size_t count) {
   ssize_t got;

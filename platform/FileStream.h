@@ -13,8 +13,8 @@ class TFileStream {
   TFileStream(const TFileStream&) = delete;
   TFileStream& operator=(const TFileStream&) = delete;
 
-  // Bytes from the read position (the start) to the end, as the file system reports them.
-  std::int64_t Size() const;
+  // Bytes from the read position (the start) to the end, as the file system had them at the open.
+  std::int64_t Size() const { return size_; }
   // One read request of at most `count` bytes; returns how many came. A failed read raises
   // EReadError "Read error on <name>".
   std::size_t Read(void* buffer, std::size_t count);
@@ -22,4 +22,5 @@ class TFileStream {
  private:
   std::string name_;
   int fd_ = -1;
+  std::int64_t size_ = 0;
 };

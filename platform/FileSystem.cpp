@@ -18,7 +18,7 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
                     [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-int OpenExact(const std::string& entry) {
+int OpenExact(const std::string& entry, std::int64_t* size) {
   // O_NONBLOCK: opening a FIFO must not wait for a writer.
   int fd = ::open(entry.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return -errno;
@@ -32,6 +32,7 @@ int OpenExact(const std::string& entry) {
     ::close(fd);
     return -EACCES;
   }
+  if (size) *size = st.st_size;
   return fd;
 }
 
@@ -51,16 +52,16 @@ std::string FindInCurrentDirectory(std::string_view name) {
   return best;
 }
 
-int OpenForReading(std::string_view name) {
+int OpenForReading(std::string_view name, std::int64_t* size) {
   name = name.substr(0, kMaxNameLength);
   if (name.empty() || name.find('/') != std::string_view::npos) return -ENOENT;
   // The exact spelling wins when it exists, so try it before scanning the directory.
   std::string exact(name);
-  int fd = OpenExact(exact);
+  int fd = OpenExact(exact, size);
   if (fd != -ENOENT) return fd;
   std::string entry = FindInCurrentDirectory(name);
   if (entry.empty() || entry == exact) return -ENOENT;
-  return OpenExact(entry);
+  return OpenExact(entry, size);
 }
 
 }  // namespace FileSystem

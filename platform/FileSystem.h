@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@ std::string FindInCurrentDirectory(std::string_view name);
 
 // Opens `name` from the current directory for reading only, shared. Returns the descriptor,
 // or -errno. Anything but a regular file is refused with -EACCES and never blocks (a FIFO).
-int OpenForReading(std::string_view name);
+// `size`, when given, receives the file's length as the open found it.
+int OpenForReading(std::string_view name, std::int64_t* size = nullptr);
 
 }  // namespace FileSystem

@@ -52,6 +52,8 @@ std::vector<TForm*> TApplication::Forms() const {
 
 void TApplication::AddForm(TForm* form) {
   forms_.emplace_back(form);
+  // What a minimised window's icon is labelled with.
+  form->setWindowIconText(AnsiToQString(title_.str()));
   if (!mainForm_) mainForm_ = form;
   if (form->VisibleAtStart()) form->Show();
 }
