@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 #include <string_view>
 
 #include "Ansi.h"
@@ -22,3 +24,20 @@ inline void PlaceControl(QWidget* control, const char* name, Bounds bounds,
 }
 
 inline QString Caption(std::string_view text) { return AnsiToQString(text); }
+
+// +1 for Right and Down, -1 for Left and Up, 0 for any other key: how dialogs step with arrows.
+inline int ArrowStep(int key) {
+  if (key == Qt::Key_Right || key == Qt::Key_Down) return 1;
+  if (key == Qt::Key_Left || key == Qt::Key_Up) return -1;
+  return 0;
+}
+
+// The control `step` places on from `from` in `controls`, wrapping at the ends; null when
+// `from` is not among them.
+template <class Control>
+Control* StepAmong(const std::vector<Control*>& controls, const QWidget* from, int step) {
+  const auto here = std::find(controls.begin(), controls.end(), from);
+  if (here == controls.end()) return nullptr;
+  const auto count = static_cast<std::ptrdiff_t>(controls.size());
+  return controls[static_cast<std::size_t>(((here - controls.begin()) + step + count) % count)];
+}

@@ -30,15 +30,8 @@ void TButton::keyPressEvent(QKeyEvent* event) {
     click();
     return;
   }
-  int step = 0;
-  if (key == Qt::Key_Right || key == Qt::Key_Down) step = 1;
-  if (key == Qt::Key_Left || key == Qt::Key_Up) step = -1;
-  if (step != 0) {
-    auto here = std::find(buttons.begin(), buttons.end(), this);
-    if (here == buttons.end()) return;
-    const auto count = static_cast<std::ptrdiff_t>(buttons.size());
-    buttons[static_cast<std::size_t>(((here - buttons.begin()) + step + count) % count)]->setFocus(
-        Qt::TabFocusReason);
+  if (const int step = ArrowStep(key)) {
+    if (TButton* next = StepAmong(buttons, this, step)) next->setFocus(Qt::TabFocusReason);
     return;
   }
   const QString typed = event->text().toLower();

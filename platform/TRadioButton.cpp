@@ -73,30 +73,18 @@ void TRadioButton::SetChecked(bool checked) {
 void TRadioButton::nextCheckState() { SetChecked(true); }
 
 void TRadioButton::keyPressEvent(QKeyEvent* event) {
-  int step = 0;
-  switch (event->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-      step = 1;
-      break;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-      step = -1;
-      break;
-    default:
-      QRadioButton::keyPressEvent(event);
-      return;
+  const int step = ArrowStep(event->key());
+  if (step == 0) {
+    QRadioButton::keyPressEvent(event);
+    return;
   }
   // The group's focusable controls in tab order, which is the order they were made in.
   std::vector<QWidget*> controls;
   for (QObject* child : parentWidget()->children())
     if (auto* w = qobject_cast<QWidget*>(child); w && w->focusPolicy() != Qt::NoFocus)
       controls.push_back(w);
-  auto here = std::find(controls.begin(), controls.end(), this);
-  if (here == controls.end()) return;
-  const auto count = static_cast<std::ptrdiff_t>(controls.size());
-  const auto index = ((here - controls.begin()) + step + count) % count;
-  QWidget* next = controls[static_cast<std::size_t>(index)];
+  QWidget* next = StepAmong(controls, this, step);
+  if (!next) return;
   next->setFocus(Qt::OtherFocusReason);
   if (auto* button = dynamic_cast<TRadioButton*>(next)) button->SetChecked(true);
 }
