@@ -27,13 +27,19 @@ check: setup
 clean:
 	rm -rf $(BUILD) $(CHECK_BUILD)
 
-# `make bench`: the page benchmarks in a Release build; read the ratios at the end of the run.
+# `make bench`: the page, page switch and start-up benchmarks in a Release build; read the ratios
+# at the end of each.
 BENCH_BUILD ?= build-bench
+STARTUP_RUNS ?= 20
 .PHONY: bench
 bench: setup
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVERSEWELL_TESTS=OFF -DVERSEWELL_BENCH=ON >/dev/null
-	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target page_bench
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) \
+	  --target page_bench window_bench bare_window startup_probe versewell
 	$(BENCH_BUILD)/bench/page_bench $(BENCH_ARGS)
+	$(BENCH_BUILD)/bench/window_bench
+	bench/startup_bench.sh $(BENCH_BUILD)/app/versewell $(BENCH_BUILD)/bench/bare_window \
+	  $(BENCH_BUILD)/bench/startup_probe data $(STARTUP_RUNS)
 
 # `make install`: lays the program out under PREFIX, inside DESTDIR when it is set.
 install: build

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  build-essential cmake clang libclang-rt-14-dev qt6-base-dev libgl-dev
+  build-essential cmake clang libclang-rt-14-dev qt6-base-dev libgl-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # fonts that stand in for the Windows faces
   fonts-liberation fonts-cantarell fonts-dejavu-core

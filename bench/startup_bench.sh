@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Start-up beside the toolkit's floor, under a private Xvfb and openbox: the time from process
+# start to the first window viewable, and peak resident memory, for the program's title page and
+# for a bare Qt window, interleaved in one run. Prints both medians and the ratios.
+#   startup_bench.sh VERSEWELL BARE_WINDOW STARTUP_PROBE PAGE_DIR [RUNS]
+# Exit code 77 when Xvfb cannot start.
+set -euo pipefail
+
+readonly SKIP=77
+# Absolute, since each program starts in the page directory.
+program=$(realpath "$1") bare=$(realpath "$2") probe=$(realpath "$3") pages=$4 runs=${5:-20}
+settle_ms=300    # after the window is up, before the peak memory is read
+timeout_ms=30000
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/versewell-startup.XXXXXX")
+xvfb_pid= wm_pid= probe_pid=
+cleanup() {
+  [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+# wait_for SECONDS COMMAND...: polls COMMAND until it succeeds; fails after SECONDS.
+wait_for() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.05
+  done
+}
+alive() { kill -0 "$1" 2>/dev/null; }
+xvfb_listening() { grep -q '^[0-9][0-9]*$' "$work/display" || ! alive "$xvfb_pid"; }
+wm_running() { xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit $SKIP; }
+: >"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+if ! wait_for 15 xvfb_listening || ! alive "$xvfb_pid"; then
+  echo "SKIP: Xvfb could not start:"
+  cat "$work/xvfb.log"
+  exit $SKIP
+fi
+export DISPLAY=:$(head -n 1 "$work/display")
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+wait_for 15 wm_running || { echo "openbox did not take $DISPLAY" >&2; cat "$work/openbox.log" >&2; exit 1; }
+
+# measure NAME TITLE PROGRAM: one start, its figures appended to $work/NAME.
+measure() {
+  local name=$1 title=$2
+  shift 2
+  (cd "$pages" && exec "$probe" "$title" "$settle_ms" "$timeout_ms" "$@") \
+    >>"$work/$name" 2>>"$work/$name.log" &
+  probe_pid=$!
+  wait "$probe_pid" || {
+    echo "$name: no figures:" >&2
+    cat "$work/$name.log" >&2
+    exit 1
+  }
+  probe_pid=
+}
+
+# One start of each first, unmeasured: the file caches and fontconfig's are then warm for both.
+measure warm "Title Page" "$program"
+measure warm "Bare Window" "$bare"
+# Interleaved, and in turn first, so that a drift of the machine falls on both alike.
+for ((i = 0; i < runs; i++)); do
+  if ((i % 2 == 0)); then
+    measure versewell "Title Page" "$program"
+    measure bare "Bare Window" "$bare"
+  else
+    measure bare "Bare Window" "$bare"
+    measure versewell "Title Page" "$program"
+  fi
+done
+
+median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+shown_v=$(cut -d' ' -f1 "$work/versewell" | median) shown_b=$(cut -d' ' -f1 "$work/bare" | median)
+peak_v=$(cut -d' ' -f2 "$work/versewell" | median) peak_b=$(cut -d' ' -f2 "$work/bare" | median)
+
+echo
+echo "start-up, median of $runs each        versewell   bare window   slower"
+awk -v v="$shown_v" -v b="$shown_b" -v pv="$peak_v" -v pb="$peak_b" 'BEGIN {
+  printf "to the first window viewable  %9.1f ms %10.1f ms %7.2fx   (target: within 1.3x)\n", v, b, v / b
+  printf "peak resident memory          %9.1f MB %10.1f MB %7.2fx   (target: within 1.3x)\n",
+    pv / 1024, pb / 1024, pv / pb
+}'

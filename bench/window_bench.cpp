@@ -1,0 +1,360 @@
+// Times a page switch of the largest page through the real main window (a click on a vowel
+// button, its handler, LoadFile, the text into the display, laid out and painted) beside its
+// floor: the same decoded text set into a bare QPlainTextEdit of the display's size, font and
+// settings, up to the same end point. Prints the ratios at the end.
+
+#include <sys/resource.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Ansi.h"
+#include "PageFile.h"
+#include "PageText.h"
+#include "Rimescrn.h"
+#include "Selection.h"
+#include "TApplication.h"
+#include "TMemo.h"
+
+namespace {
+
+// The largest page that loads, of rhyme lines ("GOOD: could, would, should" CR LF) whose
+// lengths vary by a fixed sequence, so every run sees the same page.
+std::string RhymePage(std::uint32_t seed) {
+  static const char* const kWords[] = {
+      "could",        "would",   "should", "stood",    "wood",     "hood",  "good",  "understood",
+      "neighborhood", "book",    "cook",   "hook",     "look",     "nook",  "rook",  "shook",
+      "took",         "brook",   "crook",  "foot",     "put",      "soot",  "afoot", "full",
+      "bull",         "pull",    "wool",   "push",     "bush",     "woman", "sugar", "butcher",
+      "cushion",      "pudding", "wolf",   "football", "bookcase",
+  };
+  std::string page;
+  std::uint32_t state = seed;
+  auto next = [&state](std::uint32_t n) {
+    state = state * 1103515245 + 12345;
+    return (state >> 16) % n;
+  };
+  while (page.size() < kMaxPageBytes) {
+    std::string head = kWords[next(std::size(kWords))];
+    for (char& c : head) c = static_cast<char>(c - 'a' + 'A');
+    page += head + ":";
+    for (std::uint32_t k = 0, n = 3 + next(7); k < n; ++k)
+      page.append(k ? ", " : " ").append(kWords[next(std::size(kWords))]);
+    page += "\r\n";
+  }
+  page.resize(kMaxPageBytes);
+  return page;
+}
+
+// Two pages that two vowel buttons of the Single rhyme type lead to, so that clicking them in
+// turn switches the page every time.
+struct PagePair {
+  const char* label;
+  const char* buttons[2];
+  const char* files[2];
+  std::string bytes[2];
+  QString text[2];  // as the display gets it, decoded
+};
+
+std::vector<PagePair>& Pairs() {
+  static std::vector<PagePair> pairs = {
+      {"rhyme", {"btnOod", "btnOh"}, {"Oo.1", "O.1"}, {RhymePage(12345), RhymePage(54321)}, {}},
+      // Every byte a lone LF: the longest text, one empty line per byte.
+      {"lf",
+       {"btnUp", "btnUr"},
+       {"Up.1", "Ur.1"},
+       {std::string(kMaxPageBytes, '\n'), std::string(kMaxPageBytes, '\n')},
+       {}},
+  };
+  return pairs;
+}
+
+// A fresh directory that is the current one while the benchmarks run, holding the pages.
+class PageDirectory {
+ public:
+  PageDirectory() : previous_(std::filesystem::current_path()) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "versewell-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
+    path_ = pattern;
+    std::filesystem::current_path(path_);
+    for (PagePair& pair : Pairs())
+      for (int i = 0; i < 2; ++i) {
+        std::ofstream(pair.files[i], std::ios::binary)
+            .write(pair.bytes[i].data(), static_cast<std::streamsize>(pair.bytes[i].size()));
+        pair.text[i] = AnsiToQString(ReadPageText(pair.files[i]));
+      }
+  }
+  ~PageDirectory() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+    std::filesystem::remove_all(path_, ignored);
+  }
+  PageDirectory(const PageDirectory&) = delete;
+  PageDirectory& operator=(const PageDirectory&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+  std::filesystem::path path_;
+};
+
+// Counts the paints of a display's viewport, to show that every switch reached the screen.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* viewport) { viewport->installEventFilter(this); }
+  std::int64_t count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return false;
+  }
+};
+
+// Minor page faults of the process so far: memory the allocator gave back and takes again.
+std::int64_t PageFaults() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+// The end point of a switch, the same for the window and the bare control: nothing the change
+// posted is left, and the display has laid out the lines it shows and painted them into the
+// window's backing store, flushed. (In the window the clicked button's own repaint already
+// paints everything dirty; the paint counts show one paint of the display per switch.)
+void Settle() { QCoreApplication::processEvents(); }
+
+// A bare plain text control set up as the display is: read-only, selectable, no undo,
+// word-wrapped at its width, vertical scroll bar always on, a plain box frame.
+void SetUpLikeDisplay(QPlainTextEdit& edit, const QPlainTextEdit& display) {
+  edit.setReadOnly(true);
+  edit.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  edit.setUndoRedoEnabled(false);
+  edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  edit.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  edit.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  edit.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  edit.setTabChangesFocus(true);
+  edit.setFrameStyle(QFrame::Box | QFrame::Plain);
+  edit.setFont(display.font());
+  edit.setFixedSize(display.size());
+}
+
+// Where the floor could differ from the display in what it lays out and paints.
+std::string SettingsDiffer(const QPlainTextEdit& a, const QPlainTextEdit& b) {
+  if (a.size() != b.size() || a.viewport()->size() != b.viewport()->size()) return "size";
+  if (a.font() != b.font()) return "font";
+  if (a.lineWrapMode() != b.lineWrapMode() || a.wordWrapMode() != b.wordWrapMode()) return "wrap";
+  if (a.frameStyle() != b.frameStyle()) return "frame";
+  if (a.isReadOnly() != b.isReadOnly() || a.isUndoRedoEnabled() != b.isUndoRedoEnabled())
+    return "editing";
+  if (a.verticalScrollBarPolicy() != b.verticalScrollBarPolicy() ||
+      a.horizontalScrollBarPolicy() != b.horizontalScrollBarPolicy())
+    return "scroll bars";
+  return {};
+}
+
+// Whether the display holds the page and has laid out the lines it shows.
+std::string Shows(const QPlainTextEdit& display, const QString& text) {
+  if (display.toPlainText() != QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
+    return "another text";
+  // A new text is shown from its top.
+  const QTextBlock first = display.document()->firstBlock();
+  if (!first.isValid() || !first.layout() || first.layout()->lineCount() == 0)
+    return "not laid out";
+  return {};
+}
+
+// What error boxes said; each is answered at once.
+std::vector<std::string> errors;
+
+// The one main window, made once and kept: as in the program, it lives for the whole run.
+TRhymesForm* Window() {
+  if (!RhymesForm) {
+    Rimescrn::ResetSelection();
+    Application->SetMessageBoxHook([](QMessageBox& box) {
+      errors.push_back(box.text().toStdString());
+      box.button(QMessageBox::Ok)->click();
+    });
+    Application->CreateForm(RhymesForm);
+    if (!QTest::qWaitForWindowExposed(RhymesForm)) return nullptr;
+  }
+  return RhymesForm;
+}
+
+void Click(QWidget* button) {
+  // On the circle: the caption stands to its left.
+  QTest::mouseClick(button, Qt::LeftButton, {}, {button->width() - 7, button->height() / 2});
+}
+
+void BM_Switch(benchmark::State& state, const PagePair* pair) {
+  TRhymesForm* form = Window();
+  if (!form) {
+    state.SkipWithError("the main window was not exposed");
+    return;
+  }
+  QWidget* buttons[2] = {form->findChild<QWidget*>(pair->buttons[0]),
+                         form->findChild<QWidget*>(pair->buttons[1])};
+  if (!buttons[0] || !buttons[1]) {
+    state.SkipWithError("no such vowel button");
+    return;
+  }
+  errors.clear();
+  Click(buttons[1]);
+  Settle();
+  PaintCounter paints(form->memoDisplay->viewport());
+  const std::int64_t faults = PageFaults();
+  int next = 0;
+  for (auto _ : state) {
+    Click(buttons[next]);
+    Settle();
+    next ^= 1;
+  }
+  const std::string shown = Shows(*form->memoDisplay, pair->text[next ^ 1]);
+  if (!errors.empty())
+    state.SkipWithError(("error box: " + errors.front()).c_str());
+  else if (!shown.empty())
+    state.SkipWithError(("display: " + shown).c_str());
+  else if (paints.count < state.iterations())
+    state.SkipWithError("the display was not painted on every switch");
+  state.counters["paints"] =
+      benchmark::Counter(static_cast<double>(paints.count), benchmark::Counter::kAvgIterations);
+  state.counters["faults"] = benchmark::Counter(static_cast<double>(PageFaults() - faults),
+                                                benchmark::Counter::kAvgIterations);
+}
+
+void BM_Floor(benchmark::State& state, const PagePair* pair) {
+  TRhymesForm* form = Window();
+  if (!form) {
+    state.SkipWithError("the main window was not exposed");
+    return;
+  }
+  QPlainTextEdit edit;
+  SetUpLikeDisplay(edit, *form->memoDisplay);
+  edit.show();
+  if (!QTest::qWaitForWindowExposed(&edit)) {
+    state.SkipWithError("the bare control was not exposed");
+    return;
+  }
+  if (const std::string differs = SettingsDiffer(edit, *form->memoDisplay); !differs.empty()) {
+    state.SkipWithError(("the bare control differs from the display in " + differs).c_str());
+    return;
+  }
+  edit.setPlainText(pair->text[1]);
+  Settle();
+  PaintCounter paints(edit.viewport());
+  const std::int64_t faults = PageFaults();
+  int next = 0;
+  for (auto _ : state) {
+    edit.setPlainText(pair->text[next]);
+    Settle();
+    next ^= 1;
+  }
+  if (const std::string shown = Shows(edit, pair->text[next ^ 1]); !shown.empty())
+    state.SkipWithError(("bare control: " + shown).c_str());
+  else if (paints.count < state.iterations())
+    state.SkipWithError("the bare control was not painted on every switch");
+  state.counters["paints"] =
+      benchmark::Counter(static_cast<double>(paints.count), benchmark::Counter::kAvgIterations);
+  state.counters["faults"] = benchmark::Counter(static_cast<double>(PageFaults() - faults),
+                                                benchmark::Counter::kAvgIterations);
+}
+
+// Passes everything to the reporter the flags chose and keeps each result's time per iteration.
+class RecordingReporter : public benchmark::BenchmarkReporter {
+ public:
+  explicit RecordingReporter(benchmark::BenchmarkReporter* display) : display_(display) {}
+
+  bool ReportContext(const Context& context) override { return display_->ReportContext(context); }
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.error_occurred) failed_ = true;
+      if (run.error_occurred || run.iterations == 0) continue;
+      // With repetitions the median stands for them all.
+      const bool stands =
+          run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions <= 1;
+      if (!stands) continue;
+      seconds_[run.run_name.str()] =
+          run.real_accumulated_time / static_cast<double>(run.iterations);
+    }
+    display_->ReportRuns(runs);
+  }
+  void Finalize() override { display_->Finalize(); }
+
+  // Seconds per iteration, or 0 when the benchmark did not run (filtered out or failed).
+  double Seconds(const std::string& name) const {
+    auto it = seconds_.find(name);
+    return it == seconds_.end() ? 0 : it->second;
+  }
+  // Whether a benchmark stopped with an error: a switch that did not reach the screen, say.
+  bool Failed() const { return failed_; }
+
+ private:
+  bool failed_ = false;
+  std::unique_ptr<benchmark::BenchmarkReporter> display_;
+  std::map<std::string, double> seconds_;
+};
+
+void PrintSummary(const RecordingReporter& results) {
+  std::printf("\n%-26s %12s %12s %8s\n", "page switch", "window", "bare control", "slower");
+  for (const PagePair& pair : Pairs()) {
+    const double window = results.Seconds(std::string("switch/") + pair.label);
+    const double floor = results.Seconds(std::string("floor/") + pair.label);
+    if (window <= 0 || floor <= 0) continue;
+    std::printf("%-26s %9.2f ms %9.2f ms %7.2fx   (target: within 1.2x, under 10 ms)\n", pair.label,
+                window * 1e3, floor * 1e3, window / floor);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Repetitions in shuffled order, so that a busy spell of the machine falls on the window and
+  // the floor alike; the medians stand. Flags given on the command line come later and win.
+  std::vector<char*> args = {argv[0]};
+  char repetitions[] = "--benchmark_repetitions=7";
+  char interleaving[] = "--benchmark_enable_random_interleaving=true";
+  char aggregates[] = "--benchmark_report_aggregates_only=true";
+  args.insert(args.end(), {repetitions, interleaving, aggregates});
+  args.insert(args.end(), argv + 1, argv + argc);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+  for (const PagePair& pair : Pairs()) {
+    const std::string label = pair.label;
+    benchmark::RegisterBenchmark(("switch/" + label).c_str(), BM_Switch, &pair)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("floor/" + label).c_str(), BM_Floor, &pair)
+        ->Unit(benchmark::kMillisecond);
+  }
+
+  TApplication app("versewell");
+  PageDirectory directory;
+  RecordingReporter reporter(benchmark::CreateDefaultDisplayReporter());
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  PrintSummary(reporter);
+  app.Shutdown();
+  RhymesForm = nullptr;
+  return reporter.Failed() ? 1 : 0;
+}
