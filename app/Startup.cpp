@@ -34,9 +34,11 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
     std::fprintf(stderr, "versewell: %s\n", qPrintable(message));
 }
 
+// The window icon: the sizes a title bar and a task bar use. The larger ones are the desktop's
+// to take from the installed icon theme, and decoding them would slow every start.
 QIcon ProgramIcon() {
   QIcon icon;
-  for (int size : {16, 32, 48, 64, 128, 256})
+  for (int size : {16, 32, 48})
     icon.addFile(QStringLiteral(":/icons/%1x%1/apps/org.versewell.Versewell.png").arg(size));
   return icon;
 }

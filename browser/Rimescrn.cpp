@@ -142,9 +142,9 @@ TRhymesForm::TRhymesForm() : TForm("RhymesForm", "RhymesForm", kWindowFont) {
   TLabel* letters[std::size(kLetterLabels)];
   for (std::size_t i = 0; i < std::size(kLetterLabels); ++i) {
     const LetterLabel& row = kLetterLabels[i];
-    // All five in the group's face. (Label7 has it as a font of its own, the others take the
-    // group's; Qt's style sheet on the group box would not pass it down to them.)
-    letters[i] = new TLabel(GroupBox2, row.name, row.caption, row.bounds, &kVowelSoundFont);
+    // Label7 has a font of its own, the same as the group's; the others take the group's.
+    letters[i] = new TLabel(GroupBox2, row.name, row.caption, row.bounds,
+                            i == 0 ? &kVowelSoundFont : nullptr);
   }
   Label7 = letters[0];
   Label8 = letters[1];

@@ -2,11 +2,16 @@
 
 #include <QProxyStyle>
 
-// Qt's Fusion look with the compact radio buttons of the old dialogs: the layouts give each
-// radio button 49 pixels for its circle and caption.
+// Qt's Fusion look with two traits of the old dialogs: compact radio buttons (the layouts give
+// each 49 pixels for its circle and caption), and group boxes whose caption sits in the frame's
+// top edge, so the controls' designed tops fall inside the frame.
 class DialogStyle : public QProxyStyle {
  public:
   DialogStyle();
   int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr) const override;
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                       SubControl sub, const QWidget* widget = nullptr) const override;
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget = nullptr) const override;
 };

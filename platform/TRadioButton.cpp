@@ -49,6 +49,8 @@ TRadioButton::TRadioButton(QWidget* parent, const char* name, std::string_view c
                            Bounds bounds, const FontSpec& font)
     : QRadioButton(Caption(caption), parent) {
   setAutoExclusive(false);
+  // Paints its own background, so a click does not repaint the whole group box behind it.
+  setAutoFillBackground(true);
   setLayoutDirection(Qt::RightToLeft);
   SetTabStop(false);
   PlaceControl(this, name, bounds, &font);
