@@ -20,16 +20,11 @@ struct Fragment {
 };
 
 const Fragment kFragments[] = {
-    {"CR LF", "\r\n", "\r\n"},
-    {"LF alone", "\n", "\r\n"},
-    {"CR alone", "\r", "\r\n"},
-    {"LF CR", "\n\r", "\r\n\r\n"},
-    {"CR CR LF", "\r\r\n", "\r\n\r\n"},
-    {"EC LF joins", "\xec\n", ""},
-    {"EC alone stays", "\xec", "\xec"},
-    {"EC CR LF", "\xec\r\n", "\xec\r\n"},
-    {"EC EC LF", "\xec\xec\n", "\xec"},
-    {"NUL", "\0"s, "", true},
+    {"CR LF", "\r\n", "\r\n"},          {"LF alone", "\n", "\r\n"},
+    {"CR alone", "\r", "\r\n"},         {"LF CR", "\n\r", "\r\n\r\n"},
+    {"CR CR LF", "\r\r\n", "\r\n\r\n"}, {"EC LF joins", "\xec\n", ""},
+    {"EC alone stays", "\xec", "\xec"}, {"EC CR LF", "\xec\r\n", "\xec\r\n"},
+    {"EC EC LF", "\xec\xec\n", "\xec"}, {"NUL", "\0"s, "", true},
     {"CR NUL", "\r\0"s, "\r\n", true},
 };
 

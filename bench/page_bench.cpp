@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "Exceptions.h"
 #include "LoadFile.h"
 #include "PageText.h"
@@ -31,37 +32,9 @@ struct Page {
   std::string bytes;
 };
 
-// The largest page that loads, of ordinary rhyme lines: a head word and three to nine rhymes,
-// chosen by a fixed sequence so that line lengths vary as they do in real pages (a scan that
-// branches on each line end cannot learn them) and every run sees the same page.
-std::string RhymePage() {
-  static const char* const kWords[] = {
-      "could", "would", "should", "stood", "wood", "hood", "good", "understood", "neighborhood",
-      "book", "cook", "hook", "look", "nook", "rook", "shook", "took", "brook", "crook",
-      "foot", "put", "soot", "afoot", "full", "bull", "pull", "wool", "push", "bush",
-      "woman", "sugar", "butcher", "cushion", "pudding", "wolf", "football", "bookcase",
-  };
-  std::string page;
-  std::uint32_t state = 12345;
-  auto next = [&state](std::uint32_t n) {
-    state = state * 1103515245 + 12345;
-    return (state >> 16) % n;
-  };
-  while (page.size() < kMaxPageBytes) {
-    std::string head = kWords[next(std::size(kWords))];
-    for (char& c : head) c = static_cast<char>(c - 'a' + 'A');
-    page += head + ":";
-    for (std::uint32_t k = 0, n = 3 + next(7); k < n; ++k)
-      page.append(k ? ", " : " ").append(kWords[next(std::size(kWords))]);
-    page += "\r\n";
-  }
-  page.resize(kMaxPageBytes);
-  return page;
-}
-
 std::vector<Page>& Pages() {
   static std::vector<Page> pages = {
-      {"rhyme", "Oo.1", "OO.1", RhymePage()},
+      {"rhyme", "Oo.1", "OO.1", bench::RhymePage(12345)},
       // Every byte a lone LF: the most work per byte and the longest text.
       {"lf", "Lf.1", "LF.1", std::string(kMaxPageBytes, '\n')},
   };
@@ -122,38 +95,7 @@ void BM_OpenReadClose(benchmark::State& state, const Page* page) {
   }
 }
 
-// Passes everything to the reporter the flags chose and keeps each result's time per iteration.
-class RecordingReporter : public benchmark::BenchmarkReporter {
- public:
-  explicit RecordingReporter(benchmark::BenchmarkReporter* display) : display_(display) {}
-
-  bool ReportContext(const Context& context) override { return display_->ReportContext(context); }
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.error_occurred || run.iterations == 0) continue;
-      // With repetitions the median stands for them all.
-      const bool stands = run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median"
-                                                             : run.repetitions <= 1;
-      if (!stands) continue;
-      seconds_[run.run_name.str()] =
-          run.real_accumulated_time / static_cast<double>(run.iterations);
-    }
-    display_->ReportRuns(runs);
-  }
-  void Finalize() override { display_->Finalize(); }
-
-  // Seconds per iteration, or 0 when the benchmark did not run (filtered out or failed).
-  double Seconds(const std::string& name) const {
-    auto it = seconds_.find(name);
-    return it == seconds_.end() ? 0 : it->second;
-  }
-
- private:
-  std::unique_ptr<benchmark::BenchmarkReporter> display_;
-  std::map<std::string, double> seconds_;
-};
-
-void PrintSummary(const RecordingReporter& results) {
+void PrintSummary(const bench::RecordingReporter& results) {
   std::printf("\n%-26s %12s %12s %8s\n", "page", "conversion", "memcpy", "slower");
   for (const Page& page : Pages()) {
     double convert = results.Seconds(std::string("convert/") + page.label);
@@ -177,32 +119,6 @@ void PrintSummary(const RecordingReporter& results) {
   }
 }
 
-// A fresh directory that is the current one while the benchmarks run, holding the pages.
-class PageDirectory {
- public:
-  PageDirectory() : previous_(std::filesystem::current_path()) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "versewell-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
-    path_ = pattern;
-    std::filesystem::current_path(path_);
-    for (const Page& page : Pages())
-      std::ofstream(page.file, std::ios::binary)
-          .write(page.bytes.data(), static_cast<std::streamsize>(page.bytes.size()));
-  }
-  ~PageDirectory() {
-    std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
-  PageDirectory(const PageDirectory&) = delete;
-  PageDirectory& operator=(const PageDirectory&) = delete;
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path path_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -224,8 +140,11 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond);
   }
 
-  PageDirectory directory;
-  RecordingReporter reporter(benchmark::CreateDefaultDisplayReporter());
+  bench::TempCurrentDirectory directory;
+  for (const Page& page : Pages())
+    std::ofstream(page.file, std::ios::binary)
+        .write(page.bytes.data(), static_cast<std::streamsize>(page.bytes.size()));
+  bench::RecordingReporter reporter(benchmark::CreateDefaultDisplayReporter());
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   PrintSummary(reporter);

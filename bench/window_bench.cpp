@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "Ansi.h"
+#include "BenchSupport.h"
 #include "PageFile.h"
 #include "PageText.h"
 #include "Rimescrn.h"
@@ -35,34 +36,6 @@
 #include "TMemo.h"
 
 namespace {
-
-// The largest page that loads, of rhyme lines ("GOOD: could, would, should" CR LF) whose
-// lengths vary by a fixed sequence, so every run sees the same page.
-std::string RhymePage(std::uint32_t seed) {
-  static const char* const kWords[] = {
-      "could",        "would",   "should", "stood",    "wood",     "hood",  "good",  "understood",
-      "neighborhood", "book",    "cook",   "hook",     "look",     "nook",  "rook",  "shook",
-      "took",         "brook",   "crook",  "foot",     "put",      "soot",  "afoot", "full",
-      "bull",         "pull",    "wool",   "push",     "bush",     "woman", "sugar", "butcher",
-      "cushion",      "pudding", "wolf",   "football", "bookcase",
-  };
-  std::string page;
-  std::uint32_t state = seed;
-  auto next = [&state](std::uint32_t n) {
-    state = state * 1103515245 + 12345;
-    return (state >> 16) % n;
-  };
-  while (page.size() < kMaxPageBytes) {
-    std::string head = kWords[next(std::size(kWords))];
-    for (char& c : head) c = static_cast<char>(c - 'a' + 'A');
-    page += head + ":";
-    for (std::uint32_t k = 0, n = 3 + next(7); k < n; ++k)
-      page.append(k ? ", " : " ").append(kWords[next(std::size(kWords))]);
-    page += "\r\n";
-  }
-  page.resize(kMaxPageBytes);
-  return page;
-}
 
 // Two pages that two vowel buttons of the Single rhyme type lead to, so that clicking them in
 // turn switches the page every time.
@@ -76,7 +49,11 @@ struct PagePair {
 
 std::vector<PagePair>& Pairs() {
   static std::vector<PagePair> pairs = {
-      {"rhyme", {"btnOod", "btnOh"}, {"Oo.1", "O.1"}, {RhymePage(12345), RhymePage(54321)}, {}},
+      {"rhyme",
+       {"btnOod", "btnOh"},
+       {"Oo.1", "O.1"},
+       {bench::RhymePage(12345), bench::RhymePage(54321)},
+       {}},
       // Every byte a lone LF: the longest text, one empty line per byte.
       {"lf",
        {"btnUp", "btnUr"},
@@ -86,35 +63,6 @@ std::vector<PagePair>& Pairs() {
   };
   return pairs;
 }
-
-// A fresh directory that is the current one while the benchmarks run, holding the pages.
-class PageDirectory {
- public:
-  PageDirectory() : previous_(std::filesystem::current_path()) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "versewell-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
-    path_ = pattern;
-    std::filesystem::current_path(path_);
-    for (PagePair& pair : Pairs())
-      for (int i = 0; i < 2; ++i) {
-        std::ofstream(pair.files[i], std::ios::binary)
-            .write(pair.bytes[i].data(), static_cast<std::streamsize>(pair.bytes[i].size()));
-        pair.text[i] = AnsiToQString(ReadPageText(pair.files[i]));
-      }
-  }
-  ~PageDirectory() {
-    std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
-  PageDirectory(const PageDirectory&) = delete;
-  PageDirectory& operator=(const PageDirectory&) = delete;
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path path_;
-};
 
 // Counts the paints of a display's viewport, to show that every switch reached the screen.
 class PaintCounter : public QObject {
@@ -278,42 +226,7 @@ void BM_Floor(benchmark::State& state, const PagePair* pair) {
                                                 benchmark::Counter::kAvgIterations);
 }
 
-// Passes everything to the reporter the flags chose and keeps each result's time per iteration.
-class RecordingReporter : public benchmark::BenchmarkReporter {
- public:
-  explicit RecordingReporter(benchmark::BenchmarkReporter* display) : display_(display) {}
-
-  bool ReportContext(const Context& context) override { return display_->ReportContext(context); }
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.error_occurred) failed_ = true;
-      if (run.error_occurred || run.iterations == 0) continue;
-      // With repetitions the median stands for them all.
-      const bool stands =
-          run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median" : run.repetitions <= 1;
-      if (!stands) continue;
-      seconds_[run.run_name.str()] =
-          run.real_accumulated_time / static_cast<double>(run.iterations);
-    }
-    display_->ReportRuns(runs);
-  }
-  void Finalize() override { display_->Finalize(); }
-
-  // Seconds per iteration, or 0 when the benchmark did not run (filtered out or failed).
-  double Seconds(const std::string& name) const {
-    auto it = seconds_.find(name);
-    return it == seconds_.end() ? 0 : it->second;
-  }
-  // Whether a benchmark stopped with an error: a switch that did not reach the screen, say.
-  bool Failed() const { return failed_; }
-
- private:
-  bool failed_ = false;
-  std::unique_ptr<benchmark::BenchmarkReporter> display_;
-  std::map<std::string, double> seconds_;
-};
-
-void PrintSummary(const RecordingReporter& results) {
+void PrintSummary(const bench::RecordingReporter& results) {
   std::printf("\n%-26s %12s %12s %8s\n", "page switch", "window", "bare control", "slower");
   for (const PagePair& pair : Pairs()) {
     const double window = results.Seconds(std::string("switch/") + pair.label);
@@ -349,8 +262,14 @@ int main(int argc, char** argv) {
   }
 
   TApplication app("versewell");
-  PageDirectory directory;
-  RecordingReporter reporter(benchmark::CreateDefaultDisplayReporter());
+  bench::TempCurrentDirectory directory;
+  for (PagePair& pair : Pairs())
+    for (int i = 0; i < 2; ++i) {
+      std::ofstream(pair.files[i], std::ios::binary)
+          .write(pair.bytes[i].data(), static_cast<std::streamsize>(pair.bytes[i].size()));
+      pair.text[i] = AnsiToQString(ReadPageText(pair.files[i]));
+    }
+  bench::RecordingReporter reporter(benchmark::CreateDefaultDisplayReporter());
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   PrintSummary(reporter);
