@@ -40,11 +40,11 @@ void OverrideStandIn(std::string_view face, const QString& standIn) {
     Overrides()[std::string(face)] = standIn;
 }
 
-QFont Make(const FontSpec& spec, int pixelsPerInch) {
-  QFont font(StandIn(spec.face));
-  const int height = spec.height < 0 ? -spec.height : spec.height;
+QFont Make(const FontSpec& stored, int pixelsPerInch) {
+  QFont font(StandIn(stored.face));
+  const int height = stored.height < 0 ? -stored.height : stored.height;
   font.setPixelSize((height * pixelsPerInch + kDesignPixelsPerInch / 2) / kDesignPixelsPerInch);
-  font.setBold(spec.bold);
+  font.setBold(stored.bold);
   font.setStyleStrategy(QFont::PreferDefault);
   return font;
 }

@@ -22,7 +22,7 @@ QString StandIn(std::string_view face);
 // Lets a test put another face in for one; an empty face undoes it.
 void OverrideStandIn(std::string_view face, const QString& standIn);
 
-// The font for a layout's spec on a screen of `pixelsPerInch`.
-QFont Make(const FontSpec& spec, int pixelsPerInch);
+// The font a layout stores, for a screen of `pixelsPerInch`.
+QFont Make(const FontSpec& stored, int pixelsPerInch);
 
 }  // namespace Fonts
