@@ -6,53 +6,16 @@
 # Exit code 77 when Xvfb cannot start.
 set -euo pipefail
 
-readonly SKIP=77
 # Absolute, since each program starts in the page directory.
 program=$(realpath "$1") bare=$(realpath "$2") probe=$(realpath "$3") pages=$4 runs=${5:-20}
 settle_ms=300    # after the window is up, before the peak memory is read
 timeout_ms=30000
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/versewell-startup.XXXXXX")
-xvfb_pid= wm_pid= probe_pid=
-cleanup() {
-  [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null || true
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-# wait_for SECONDS COMMAND...: polls COMMAND until it succeeds; fails after SECONDS.
-wait_for() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@" >/dev/null 2>&1; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.05
-  done
-}
-alive() { kill -0 "$1" 2>/dev/null; }
-xvfb_listening() { grep -q '^[0-9][0-9]*$' "$work/display" || ! alive "$xvfb_pid"; }
-wm_running() { xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-
-command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit $SKIP; }
-: >"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-if ! wait_for 15 xvfb_listening || ! alive "$xvfb_pid"; then
-  echo "SKIP: Xvfb could not start:"
-  cat "$work/xvfb.log"
-  exit $SKIP
-fi
-export DISPLAY=:$(head -n 1 "$work/display")
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR=$work/runtime
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wait_for 15 wm_running || { echo "openbox did not take $DISPLAY" >&2; cat "$work/openbox.log" >&2; exit 1; }
+# The X server and window manager of the end-to-end tests, without their accessibility bus.
+source "$(dirname "$0")/../tests/e2e/xsession.sh"
+probe_pid=
+start_x
+unset DBUS_SESSION_BUS_ADDRESS
 
 # measure NAME TITLE PROGRAM: one start, its figures appended to $work/NAME.
 measure() {

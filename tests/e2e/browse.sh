@@ -16,6 +16,7 @@ rm "$work/pages/$missing"
 mkdir -p "$shots"
 
 start_x
+start_accessibility
 start_app "$work/pages" "$bin"
 
 # Start: the title page over the main window, and active.

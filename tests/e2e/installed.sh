@@ -24,6 +24,7 @@ command=$(key Exec) path=$(key Path)
 [ -d "$stage$path" ] || die "Path $path is not installed in the stage"
 
 start_x
+start_accessibility
 start_app "$stage$path" "$stage$command"
 wait_window "Title Page" >/dev/null
 main=$(wait_window RhymesForm)

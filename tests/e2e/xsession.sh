@@ -54,6 +54,7 @@ xvfb_up_or_ended() { grep -q '^[0-9][0-9]*$' "$work/display" || ended "$xvfb_pid
 wm_running() { xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # Xvfb on a display number of its own choosing, then openbox; skips when Xvfb cannot start.
+# The drivers of the program then call start_accessibility; a timing leaves it off.
 start_x() {
   command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit $SKIP; }
   : >"$work/display"
@@ -66,11 +67,14 @@ start_x() {
   fi
   export DISPLAY=:$(head -n 1 "$work/display")
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  wait_for 15 wm_running || die "openbox did not take the display $DISPLAY"
-  # Qt reports its windows to the accessibility bus, which is reached through the session bus.
   mkdir -m 700 "$work/runtime"
   export XDG_RUNTIME_DIR=$work/runtime
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wait_for 15 wm_running || die "openbox did not take the display $DISPLAY"
+}
+
+# A private session bus with the accessibility bus, through which Qt reports its windows.
+start_accessibility() {
   dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$work/bus" >"$work/dbus.log" 2>&1 &
   wait_for 15 grep -q . "$work/bus" || die "the D-Bus session did not start"
   export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
