@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include <QDir>
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
@@ -34,12 +35,12 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
     std::fprintf(stderr, "versewell: %s\n", qPrintable(message));
 }
 
-// The window icon: the sizes a title bar and a task bar use. The larger ones are the desktop's
-// to take from the installed icon theme, and decoding them would slow every start.
+// The window icon: every size the program carries (the build embeds only the small ones; the
+// desktop takes larger ones from the installed icon theme).
 QIcon ProgramIcon() {
   QIcon icon;
-  for (int size : {16, 32, 48})
-    icon.addFile(QStringLiteral(":/icons/%1x%1/apps/org.versewell.Versewell.png").arg(size));
+  for (const QString& size : QDir(QStringLiteral(":/icons")).entryList())
+    icon.addFile(QStringLiteral(":/icons/%1/apps/org.versewell.Versewell.png").arg(size));
   return icon;
 }
 

@@ -1,16 +1,12 @@
 #pragma once
-// What the benchmark programs share: the page they time, a directory to hold it, and a reporter
-// that keeps the results for the ratios printed at the end.
-
-#include <stdlib.h>
+// What the benchmark programs share: the page they time, and a reporter that keeps the results
+// for the ratios printed at the end. (The temporary page directory is the tests' TempDir.h.)
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,29 +41,6 @@ inline std::string RhymePage(std::uint32_t seed) {
   page.resize(kMaxPageBytes);
   return page;
 }
-
-// A fresh directory that is the current one while the benchmarks run.
-class TempCurrentDirectory {
- public:
-  TempCurrentDirectory() : previous_(std::filesystem::current_path()) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "versewell-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
-    path_ = pattern;
-    std::filesystem::current_path(path_);
-  }
-  ~TempCurrentDirectory() {
-    std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempCurrentDirectory(const TempCurrentDirectory&) = delete;
-  TempCurrentDirectory& operator=(const TempCurrentDirectory&) = delete;
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path path_;
-};
 
 // Passes everything to the reporter the flags chose and keeps each result's time per iteration.
 class RecordingReporter : public benchmark::BenchmarkReporter {

@@ -22,6 +22,7 @@
 #include "LoadFile.h"
 #include "PageText.h"
 #include "PageWindow.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -140,10 +141,8 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond);
   }
 
-  bench::TempCurrentDirectory directory;
-  for (const Page& page : Pages())
-    std::ofstream(page.file, std::ios::binary)
-        .write(page.bytes.data(), static_cast<std::streamsize>(page.bytes.size()));
+  TempCurrentDir directory;
+  for (const Page& page : Pages()) WriteFile(page.file, page.bytes);
   bench::RecordingReporter reporter(benchmark::CreateDefaultDisplayReporter());
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

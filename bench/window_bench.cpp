@@ -34,6 +34,7 @@
 #include "Selection.h"
 #include "TApplication.h"
 #include "TMemo.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -262,11 +263,10 @@ int main(int argc, char** argv) {
   }
 
   TApplication app("versewell");
-  bench::TempCurrentDirectory directory;
+  TempCurrentDir directory;
   for (PagePair& pair : Pairs())
     for (int i = 0; i < 2; ++i) {
-      std::ofstream(pair.files[i], std::ios::binary)
-          .write(pair.bytes[i].data(), static_cast<std::streamsize>(pair.bytes[i].size()));
+      WriteFile(pair.files[i], pair.bytes[i]);
       pair.text[i] = AnsiToQString(ReadPageText(pair.files[i]));
     }
   bench::RecordingReporter reporter(benchmark::CreateDefaultDisplayReporter());

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <string>
 
 namespace FileSystem {
 namespace {
@@ -36,11 +37,9 @@ int OpenExact(const std::string& entry, std::int64_t* size) {
   return fd;
 }
 
-}  // namespace
-
-std::string FindInCurrentDirectory(std::string_view name) {
-  name = name.substr(0, kMaxNameLength);
-  if (name.empty() || name.find('/') != std::string_view::npos) return {};
+// The entry spelt like `name`, else the first in byte order that differs only in case; empty
+// when none does.
+std::string FindIgnoringCase(std::string_view name) {
   std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir("."), ::closedir);
   if (!dir) return {};
   std::string best;
@@ -52,6 +51,8 @@ std::string FindInCurrentDirectory(std::string_view name) {
   return best;
 }
 
+}  // namespace
+
 int OpenForReading(std::string_view name, std::int64_t* size) {
   name = name.substr(0, kMaxNameLength);
   if (name.empty() || name.find('/') != std::string_view::npos) return -ENOENT;
@@ -59,7 +60,7 @@ int OpenForReading(std::string_view name, std::int64_t* size) {
   std::string exact(name);
   int fd = OpenExact(exact, size);
   if (fd != -ENOENT) return fd;
-  std::string entry = FindInCurrentDirectory(name);
+  std::string entry = FindIgnoringCase(name);
   if (entry.empty() || entry == exact) return -ENOENT;
   return OpenExact(entry, size);
 }

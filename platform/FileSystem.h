@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 // The old file system's view of the current directory: a bare name, letters matched without
@@ -10,15 +9,11 @@ namespace FileSystem {
 
 inline constexpr std::size_t kMaxNameLength = 79;
 
-// The directory entry of the current directory that `name` denotes: the entry spelt exactly
-// like it if there is one, else the first, in byte order, that differs only in case. Empty
-// when none matches. A name with a '/' never matches: no directory part ever reaches the
-// file system.
-std::string FindInCurrentDirectory(std::string_view name);
-
-// Opens `name` from the current directory for reading only, shared. Returns the descriptor,
-// or -errno. Anything but a regular file is refused with -EACCES and never blocks (a FIFO).
-// `size`, when given, receives the file's length as the open found it.
+// Opens `name` from the current directory for reading only, shared: the entry spelt exactly
+// like it if there is one, else the first, in byte order, that differs only in case. A name
+// with a '/' never matches: no directory part ever reaches the file system. Returns the
+// descriptor, or -errno. Anything but a regular file is refused with -EACCES and never blocks (a
+// FIFO). `size`, when given, receives the file's length as the open found it.
 int OpenForReading(std::string_view name, std::int64_t* size = nullptr);
 
 }  // namespace FileSystem

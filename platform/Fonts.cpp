@@ -1,5 +1,7 @@
 #include "Fonts.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <map>
 #include <string>
 
@@ -25,6 +27,11 @@ std::map<std::string, QString, std::less<>>& Overrides() {
 }
 
 }  // namespace
+
+int ScreenPixelsPerInch() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? qRound(screen->logicalDotsPerInchY()) : kDesignPixelsPerInch;
+}
 
 QString StandIn(std::string_view face) {
   if (auto it = Overrides().find(face); it != Overrides().end()) return it->second;

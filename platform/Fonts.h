@@ -19,6 +19,9 @@ inline constexpr int kDesignTextHeight = 16;
 
 // The face that stands in for a Windows face that does not exist here.
 QString StandIn(std::string_view face);
+// Logical pixels per inch of the primary screen.
+int ScreenPixelsPerInch();
+
 // Lets a test put another face in for one; an empty face undoes it.
 void OverrideStandIn(std::string_view face, const QString& standIn);
 

@@ -2,12 +2,11 @@
 
 #include <QWidget>
 #include <algorithm>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "Ansi.h"
 #include "Fonts.h"
-#include "TForm.h"
 
 // A control's place in its parent's client area, in design pixels.
 struct Bounds {
@@ -20,7 +19,7 @@ inline void PlaceControl(QWidget* control, const char* name, Bounds bounds,
                          const FontSpec* font = nullptr) {
   control->setObjectName(QString::fromLatin1(name));
   control->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
-  if (font) control->setFont(Fonts::Make(*font, ScreenPixelsPerInch()));
+  if (font) control->setFont(Fonts::Make(*font, Fonts::ScreenPixelsPerInch()));
 }
 
 inline QString Caption(std::string_view text) { return AnsiToQString(text); }

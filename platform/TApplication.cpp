@@ -17,6 +17,11 @@ namespace {
 constexpr std::size_t kCaptionLength = 63;
 constexpr int kMinimumBoxWidth = 260;
 
+// The failure's message, at most 255 characters, and always one full stop.
+QString ErrorBoxText(std::string_view message) {
+  return AnsiToQString(ShortString(message).str()) + QLatin1Char('.');
+}
+
 int qtArgc = 1;
 char* qtArgv[2] = {nullptr, nullptr};
 }  // namespace
@@ -55,7 +60,7 @@ void TApplication::AddForm(TForm* form) {
   // What a minimised window's icon is labelled with.
   form->setWindowIconText(AnsiToQString(title_.str()));
   if (!mainForm_) mainForm_ = form;
-  if (form->VisibleAtStart()) form->Show();
+  form->Show();
 }
 
 void TApplication::Run() {
@@ -74,10 +79,6 @@ void TApplication::HandleException(const std::exception& failure) {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
   if (dynamic_cast<const EAbort*>(&failure)) return;
   ShowException(failure);
-}
-
-QString TApplication::ErrorBoxText(std::string_view message) {
-  return AnsiToQString(ShortString(message).str()) + QLatin1Char('.');
 }
 
 void TApplication::ShowException(const std::exception& failure) {

@@ -27,8 +27,8 @@ class TApplication {
   void SetTitle(const ShortString& title) { title_ = title; }
   const ShortString& Title() const { return title_; }
 
-  // Creates a form into `reference`; the first created becomes the main window, and a form whose
-  // layout says visible is shown as it is built.
+  // Creates a form into `reference`; the first created becomes the main window. Every form's
+  // layout says visible, so each is shown as it is built.
   template <class Form>
   void CreateForm(Form*& reference) {
     reference = new Form();
@@ -47,19 +47,15 @@ class TApplication {
   void HandleException(const std::exception& failure);
   void ShowException(const std::exception& failure);
 
-  // The error box's text for a failure message: at most 255 characters and one full stop.
-  static QString ErrorBoxText(std::string_view message);
-
   // Called with each error box once it is up, in place of the user; for tests.
   using BoxHook = std::function<void(QMessageBox&)>;
   void SetMessageBoxHook(BoxHook hook) { boxHook_ = std::move(hook); }
 
-  // Shows a modal message box the way the error box is shown: the visible, enabled windows of the
-  // program are disabled while it is up, and the active window is active again afterwards.
-  void ShowModalBox(QMessageBox& box);
-
  private:
   void AddForm(TForm* form);
+  // The visible, enabled windows of the program are disabled while the box is up, and the
+  // active window is active again afterwards.
+  void ShowModalBox(QMessageBox& box);
 
   std::unique_ptr<QApplication> qtApp_;
   ShortString title_;

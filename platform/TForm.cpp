@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QLayout>
 #include <QMenuBar>
-#include <QScreen>
 #include <QWindow>
 
 #include "Ansi.h"
@@ -18,11 +17,6 @@ int Scale(int value, int numerator, int denominator) {
 }
 }  // namespace
 
-int ScreenPixelsPerInch() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? qRound(screen->logicalDotsPerInchY()) : Fonts::kDesignPixelsPerInch;
-}
-
 TForm::TForm(const char* name, const ShortString& caption, FontSpec font) {
   setObjectName(name);
   setWindowTitle(AnsiToQString(caption.str()));
@@ -32,7 +26,7 @@ TForm::TForm(const char* name, const ShortString& caption, FontSpec font) {
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
   setCentralWidget(client);
-  setFont(Fonts::Make(font, ScreenPixelsPerInch()));
+  setFont(Fonts::Make(font, Fonts::ScreenPixelsPerInch()));
 }
 
 void TForm::SetDesignedPosition(int left, int top) {
@@ -48,9 +42,9 @@ void TForm::showEvent(QShowEvent* event) {
   placed_ = true;
 }
 
-double TForm::ScaleRatio() const {
-  return double(QFontMetrics(font()).height()) / Fonts::kDesignTextHeight;
-}
+int TForm::MeasuredTextHeight() const { return QFontMetrics(font()).height(); }
+
+double TForm::ScaleRatio() const { return double(MeasuredTextHeight()) / Fonts::kDesignTextHeight; }
 
 void TForm::ScaleControls(QWidget* parent, int measured) {
   const int design = Fonts::kDesignTextHeight;
@@ -66,12 +60,13 @@ void TForm::ScaleControls(QWidget* parent, int measured) {
       widget->setFont(f);
     }
     ScaleControls(widget, measured);
+    // A label fits its text in the scaled font, not a scaled size of its old text.
     if (auto* label = dynamic_cast<TLabel*>(widget)) label->adjustSize();
   }
 }
 
 void TForm::FinishLayout(int clientWidth, int clientHeight) {
-  const int measured = QFontMetrics(font()).height();
+  const int measured = MeasuredTextHeight();
   if (measured != Fonts::kDesignTextHeight) {
     ScaleControls(Client(), measured);
     clientWidth = Scale(clientWidth, measured, Fonts::kDesignTextHeight);

@@ -27,10 +27,8 @@ class TForm : public QMainWindow {
 
   // Brings the form on screen, to the top of the windows, and makes it the active window.
   void Show();
-  bool VisibleAtStart() const { return visibleAtStart_; }
 
  protected:
-  void SetVisibleAtStart(bool visible) { visibleAtStart_ = visible; }
   // Closing the main window sends the quit request; any other form is hidden.
   void closeEvent(QCloseEvent* event) override;
   // Minimising the main window minimises the whole program, and restoring brings it all back.
@@ -39,13 +37,10 @@ class TForm : public QMainWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
+  int MeasuredTextHeight() const;
   void ScaleControls(QWidget* parent, int measured);
 
-  bool visibleAtStart_ = true;
   QPoint designedPosition_;
   bool placed_ = false;
   std::vector<QPointer<QWidget>> minimisedWithMain_;
 };
-
-// Screen density for layouts: logical pixels per inch of the primary screen.
-int ScreenPixelsPerInch();

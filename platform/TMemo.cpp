@@ -1,7 +1,5 @@
 #include "TMemo.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -39,11 +37,8 @@ QMimeData* TMemo::createMimeDataFromSelection() const {
   return data;
 }
 
-void TMemo::CopyToClipboard() {
-  const QString text = SelectedText();
-  if (text.isEmpty()) return;
-  QGuiApplication::clipboard()->setText(text);
-}
+// Qt's own copy: it does nothing without a selection, and takes its text from the override above.
+void TMemo::CopyToClipboard() { copy(); }
 
 void TMemoStrings::Assign(std::span<const std::string_view> lines) {
   std::string text;

@@ -90,10 +90,7 @@ clipboard_is "$data/Eh.2" || {
   show_clipboard_diff "$data/Eh.2"
 }
 
-xdotool key alt+f e
-finish_app 10
-[ "$app_rc" -eq 0 ] || fail "File > Exit ended the program with exit code $app_rc"
-grep -q . "$work/app.log" && { echo "--- the program's output"; cat "$work/app.log"; }
+exit_by_menu
 
 [ $failures -eq 0 ] && echo "browse: all checks passed; pictures in $shots"
 exit $((failures > 0))

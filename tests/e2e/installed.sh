@@ -47,10 +47,7 @@ if [ -n "$(window Versewell)" ]; then
   xdotool key Return
 fi
 
-xdotool key alt+f e
-finish_app 10
-[ "$app_rc" -eq 0 ] || fail "File > Exit ended the program with exit code $app_rc"
-grep -q . "$work/app.log" && { echo "--- the program's output"; cat "$work/app.log"; }
+exit_by_menu
 
 [ $failures -eq 0 ] && echo "installed: $command in $path shows its pages and ends with 0"
 exit $((failures > 0))

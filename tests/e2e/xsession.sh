@@ -166,3 +166,14 @@ finish_app() {
   app_rc=0
   wait "$app_pid" || app_rc=$?
 }
+
+# exit_by_menu: File > Exit must end the program with exit code 0; shows what it printed.
+exit_by_menu() {
+  xdotool key alt+f e
+  finish_app 10
+  [ "$app_rc" -eq 0 ] || fail "File > Exit ended the program with exit code $app_rc"
+  if grep -q . "$work/app.log"; then
+    echo "--- the program's output"
+    cat "$work/app.log"
+  fi
+}
