@@ -16,15 +16,23 @@ namespace {
 
 // Until the message loop runs, Qt's complaints are held back: a failure then (no display, say)
 // would abort the process, so it ends instead with one line on standard error and exit code 1.
+// While the toolkit itself is starting, its first complaint says why better than its fatal one.
 QString firstComplaint;
+bool toolkitStarting = true;
 bool starting = true;
 
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtFatalMsg) {
-    const QString reason =
-        firstComplaint.isEmpty() ? message.section(QLatin1Char('\n'), 0, 0) : firstComplaint;
+  if (type == QtFatalMsg && starting) {
+    const QString reason = toolkitStarting && !firstComplaint.isEmpty()
+                               ? firstComplaint
+                               : message.section(QLatin1Char('\n'), 0, 0);
     std::fprintf(stderr, "versewell: cannot start: %s\n", qPrintable(reason));
     std::_Exit(1);
+  }
+  // Once running, a fatal message is a fault of the program: said, then Qt aborts.
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr, "versewell: fatal: %s\n", qPrintable(message));
+    return;
   }
   if (starting) {
     if (firstComplaint.isEmpty() && type != QtDebugMsg && type != QtInfoMsg)
@@ -61,6 +69,7 @@ int RunVersewell() {
   std::optional<TApplication> app;
   try {
     app.emplace("versewell");
+    toolkitStarting = false;
     StartVersewell(*app);
   } catch (const std::exception& failure) {
     const auto* own = dynamic_cast<const Exception*>(&failure);

@@ -32,6 +32,10 @@ TTitleForm::TTitleForm() : TForm("TitleForm", "Title Page", kPageFont) {
   FinishLayout(598, 397);
 }
 
+TTitleForm::~TTitleForm() {
+  if (TitleForm == this) TitleForm = nullptr;
+}
+
 void TTitleForm::btnContinueClick(TObject*) {
   close();
   RhymesForm->Show();

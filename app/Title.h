@@ -8,8 +8,11 @@ class TLabel;
 
 // The title page, shown over the main window at start.
 class TTitleForm : public TForm {
+  Q_OBJECT
+
  public:
   TTitleForm();
+  ~TTitleForm() override;
 
   TLabel* lblTitle;
   TButton* btnContinue;
@@ -20,5 +23,6 @@ class TTitleForm : public TForm {
   void btnContinueClick(TObject* Sender);
 };
 
-// The one title page, set when its creation begins.
+// The one title page: set by CreateForm once the constructor returns, null again when the form
+// is destroyed.
 extern TTitleForm* TitleForm;

@@ -67,6 +67,8 @@ std::vector<PagePair>& Pairs() {
 
 // Counts the paints of a display's viewport, to show that every switch reached the screen.
 class PaintCounter : public QObject {
+  Q_OBJECT
+
  public:
   explicit PaintCounter(QWidget* viewport) { viewport->installEventFilter(this); }
   std::int64_t count = 0;
@@ -274,6 +276,7 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   PrintSummary(reporter);
   app.Shutdown();
-  RhymesForm = nullptr;
   return reporter.Failed() ? 1 : 0;
 }
+
+#include "window_bench.moc"

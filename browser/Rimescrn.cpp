@@ -193,7 +193,9 @@ TRhymesForm::TRhymesForm() : TForm("RhymesForm", "RhymesForm", kWindowFont) {
   FinishLayout(kClientWidth, kClientHeight);
 }
 
-TRhymesForm::~TRhymesForm() = default;
+TRhymesForm::~TRhymesForm() {
+  if (RhymesForm == this) RhymesForm = nullptr;
+}
 
 void TRhymesForm::LoadFile(ShortString requested) { Rimescrn::LoadFile(requested, *this); }
 

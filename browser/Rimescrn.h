@@ -17,6 +17,8 @@ class TRadioButton;
 
 // The main window: the rhyme type and vowel sound groups, the hint, the display and the menus.
 class TRhymesForm : public TForm, private PageWindow {
+  Q_OBJECT
+
  public:
   TRhymesForm();
   ~TRhymesForm() override;
@@ -91,5 +93,6 @@ class TRhymesForm : public TForm, private PageWindow {
   std::array<TRadioButton*, 15> vowelButtons_{};
 };
 
-// The one main window, set when its creation begins.
+// The one main window: set by CreateForm once the constructor returns, null again when the form
+// is destroyed.
 extern TRhymesForm* RhymesForm;

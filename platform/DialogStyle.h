@@ -6,6 +6,8 @@
 // each 49 pixels for its circle and caption), and group boxes whose caption sits in the frame's
 // top edge, so the controls' designed tops fall inside the frame.
 class DialogStyle : public QProxyStyle {
+  Q_OBJECT
+
  public:
   DialogStyle();
   int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,

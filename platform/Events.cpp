@@ -1,5 +1,6 @@
 #include "Events.h"
 
+#include <QtGlobal>
 #include <exception>
 
 #include "TApplication.h"
@@ -11,4 +12,9 @@ void TClickable::Click(TObject* sender) {
   } catch (const std::exception& failure) {
     Application->HandleException(failure);
   }
+}
+
+void MissingHandlerControl(const QObject* form, std::string_view control) {
+  qFatal("%s has no control \"%.*s\" with a click action for its handler",
+         qPrintable(form->objectName()), static_cast<int>(control.size()), control.data());
 }

@@ -19,24 +19,31 @@ QChar TButton::Mnemonic() const {
   return (amp >= 0 && amp + 1 < caption.size()) ? caption.at(amp + 1).toLower() : QChar();
 }
 
-void TButton::keyPressEvent(QKeyEvent* event) {
+namespace {
+// The enabled buttons beside `button`, itself included, in the order they were made.
+std::vector<TButton*> EnabledButtonsBeside(const TButton* button) {
   std::vector<TButton*> buttons;
-  for (QObject* child : parentWidget()->children())
-    if (auto* button = dynamic_cast<TButton*>(child); button && button->isEnabled())
-      buttons.push_back(button);
+  for (TButton* sibling :
+       button->parentWidget()->findChildren<TButton*>(Qt::FindDirectChildrenOnly))
+    if (sibling->isEnabled()) buttons.push_back(sibling);
+  return buttons;
+}
+}  // namespace
 
+void TButton::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
     click();
     return;
   }
   if (const int step = ArrowStep(key)) {
-    if (TButton* next = StepAmong(buttons, this, step)) next->setFocus(Qt::TabFocusReason);
+    if (TButton* next = StepAmong(EnabledButtonsBeside(this), this, step))
+      next->setFocus(Qt::TabFocusReason);
     return;
   }
   const QString typed = event->text().toLower();
   if (typed.size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
-    for (TButton* button : buttons)
+    for (TButton* button : EnabledButtonsBeside(this))
       if (button->Mnemonic() == typed.at(0)) {
         button->setFocus(Qt::ShortcutFocusReason);
         button->click();

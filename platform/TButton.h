@@ -9,6 +9,9 @@
 // move the focus to the next or previous button, wrapping; the letter after "&" in any button's
 // caption presses that button, typed alone or with Alt, in either case.
 class TButton : public QPushButton, public TClickable {
+  Q_OBJECT
+  Q_INTERFACES(TClickable)
+
  public:
   TButton(QWidget* parent, const char* name, std::string_view caption, Bounds bounds,
           const FontSpec& font);

@@ -61,7 +61,7 @@ void TForm::ScaleControls(QWidget* parent, int measured) {
     }
     ScaleControls(widget, measured);
     // A label fits its text in the scaled font, not a scaled size of its old text.
-    if (auto* label = dynamic_cast<TLabel*>(widget)) label->adjustSize();
+    if (auto* label = qobject_cast<TLabel*>(widget)) label->adjustSize();
   }
 }
 

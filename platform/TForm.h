@@ -10,6 +10,8 @@
 // A window of the program: a fixed single border, a client area of a set size (the menu bar not
 // included) placed at its designed screen position, and controls at fixed places in it.
 class TForm : public QMainWindow {
+  Q_OBJECT
+
  public:
   // `name` is the form's layout name, also its Qt object name.
   TForm(const char* name, const ShortString& caption, FontSpec font);

@@ -27,6 +27,8 @@ class TMemoStrings {
 // caret, select with the mouse or Shift and the arrow keys, and scroll; Tab moves the focus on.
 // The selection is highlighted only while the display has the focus. Text is always plain.
 class TMemo : public QPlainTextEdit {
+  Q_OBJECT
+
  public:
   TMemo(QWidget* parent, const char* name, Bounds bounds, const FontSpec& font);
 

@@ -11,6 +11,9 @@ class TForm;
 
 // An entry of a menu; choosing it runs its click action.
 class TMenuItem : public QAction, public TClickable {
+  Q_OBJECT
+  Q_INTERFACES(TClickable)
+
  public:
   TMenuItem(QMenu* menu, const char* name, std::string_view caption);
 

@@ -65,9 +65,9 @@ void TRadioButton::SetChecked(bool checked) {
   setChecked(checked);
   SetTabStop(checked);
   if (!checked) return;
-  for (QObject* sibling : parentWidget()->children())
-    if (auto* other = dynamic_cast<TRadioButton*>(sibling); other && other != this)
-      other->SetChecked(false);
+  for (TRadioButton* other :
+       parentWidget()->findChildren<TRadioButton*>(Qt::FindDirectChildrenOnly))
+    if (other != this) other->SetChecked(false);
   Click(this);
 }
 
@@ -82,11 +82,10 @@ void TRadioButton::keyPressEvent(QKeyEvent* event) {
   }
   // The group's focusable controls in tab order, which is the order they were made in.
   std::vector<QWidget*> controls;
-  for (QObject* child : parentWidget()->children())
-    if (auto* w = qobject_cast<QWidget*>(child); w && w->focusPolicy() != Qt::NoFocus)
-      controls.push_back(w);
+  for (QWidget* w : parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w->focusPolicy() != Qt::NoFocus) controls.push_back(w);
   QWidget* next = StepAmong(controls, this, step);
   if (!next) return;
   next->setFocus(Qt::OtherFocusReason);
-  if (auto* button = dynamic_cast<TRadioButton*>(next)) button->SetChecked(true);
+  if (auto* button = qobject_cast<TRadioButton*>(next)) button->SetChecked(true);
 }

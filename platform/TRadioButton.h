@@ -12,6 +12,9 @@
 // move through the controls of the parent in tab order, wrapping at the ends, and check the
 // button they land on.
 class TRadioButton : public QRadioButton, public TClickable {
+  Q_OBJECT
+  Q_INTERFACES(TClickable)
+
  public:
   // Caption to the left of the circle.
   TRadioButton(QWidget* parent, const char* name, std::string_view caption, Bounds bounds,

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <filesystem>
 
 #include "Fonts.h"
@@ -411,12 +412,11 @@ TEST_F(RhymesFormTest, LayoutFollowsTheMeasuredTextHeight) {
 }
 
 TEST_F(RhymesFormTest, ExitAndClosingPostTheQuitRequest) {
-  bool quitTaken = false;
-  QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { quitTaken = true; });
+  QSignalSpy quitTaken(qApp, &QCoreApplication::aboutToQuit);
   Choose("Exit2");
   EXPECT_TRUE(form->isVisible());  // the request hides nothing
   QApplication::exec();            // returns once it takes the posted quit
-  EXPECT_TRUE(quitTaken);
+  EXPECT_EQ(quitTaken.count(), 1);
 
   form->close();
   EXPECT_TRUE(form->isVisible());

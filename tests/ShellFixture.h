@@ -53,8 +53,6 @@ class ShellTest : public ::testing::Test {
   }
   void TearDown() override {
     Application->Shutdown();
-    RhymesForm = nullptr;
-    TitleForm = nullptr;
     Application->SetMessageBoxHook(nullptr);
     Rimescrn::ResetSelection();
   }

@@ -142,6 +142,9 @@ TEST_F(ShellTest, ShutdownHidesAllThenDestroysTheTitlePageFirst) {
   Application->Shutdown();
   EXPECT_EQ(order, (std::vector<std::string>{"TitleForm", "RhymesForm"}));
   EXPECT_TRUE(mainHiddenFirst);
+  // Nothing is left pointing at the destroyed forms.
+  EXPECT_EQ(TitleForm, nullptr);
+  EXPECT_EQ(RhymesForm, nullptr);
 }
 
 TEST_F(ShellTest, ErrorBox) {

@@ -36,7 +36,6 @@ class WindowTest : public ::testing::Test {
   }
   void TearDown() override {
     delete form;
-    RhymesForm = nullptr;
     Application->SetMessageBoxHook(nullptr);
     Rimescrn::ResetSelection();
   }
