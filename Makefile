@@ -1,28 +1,25 @@
-# Wraps CMake. `make run` builds and starts the program in data/; `make check` builds with the
-# sanitizers and runs every test.
+# Wraps the two scripts at the root, which need no make: `make run` is ./run.sh (builds and
+# starts the program in data/), `make check` is ./check.sh (sanitizer build, every test).
 BUILD ?= build
 CHECK_BUILD ?= build-check
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
+export BUILD CHECK_BUILD JOBS
 
 .PHONY: setup build run check install clean
 
 setup:
-	@./scripts/setup.sh
+	@./scripts/setup.sh run
 
 build: setup
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DVERSEWELL_TESTS=OFF -DVERSEWELL_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target versewell
 
-run: build
-	cd data && ../$(BUILD)/app/versewell
+run:
+	@./run.sh
 
-check: setup
-	@./tools/install-inputs.sh
-	@cmake -S . -B $(CHECK_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-	  -DVERSEWELL_SANITIZE=ON >/dev/null
-	@cmake --build $(CHECK_BUILD) -j $(JOBS)
-	cd $(CHECK_BUILD) && ctest --output-on-failure -j $(JOBS)
+check:
+	@./check.sh
 
 clean:
 	rm -rf $(BUILD) $(CHECK_BUILD)
@@ -32,7 +29,8 @@ clean:
 BENCH_BUILD ?= build-bench
 STARTUP_RUNS ?= 20
 .PHONY: bench
-bench: setup
+bench:
+	@./scripts/setup.sh check
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVERSEWELL_TESTS=OFF -DVERSEWELL_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) \
 	  --target page_bench window_bench bare_window startup_probe versewell

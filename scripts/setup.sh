@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, testing and running Versewell need.
+# setup.sh [run|check|package]: installs the Debian 12 packages that one of the three jobs needs.
+#   run      building the program and running it (./run.sh)
+#   check    that, and everything the tests need (./check.sh)
+#   package  that, and building and checking the Debian package (packaging/build-deb.sh, .ci/run)
 # Safe to run again: it installs only what is missing and says nothing when all is present.
 set -euo pipefail
+job=${1:-check}
 
-packages=(
-  # build
-  build-essential cmake clang libclang-rt-14-dev qt6-base-dev libgl-dev libx11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  # fonts that stand in for the Windows faces
-  fonts-liberation fonts-cantarell fonts-dejavu-core
+run=(
+  # a compiler and a build tool for CMake; Qt's development package brings the platform plugins
+  g++ make cmake qt6-base-dev
+  # the faces that stand in for the Windows ones
+  fonts-liberation fonts-cantarell
+)
+check=(
+  # the sanitizer build, the tests and the benchmarks
+  clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev libx11-dev fonts-dejavu-core
   # end-to-end tests on a real X server
   xvfb openbox xdotool xclip x11-utils imagemagick
   # and their window text, read from the accessibility bus
@@ -18,8 +25,21 @@ packages=(
   # install checks, and rendering the icons from their SVG
   desktop-file-utils appstream librsvg2-bin
 )
+package=(
+  build-essential debhelper lintian
+  # the clean-root install test: a minimal Debian root, and a display for the installed program
+  mmdebstrap xvfb openbox xdotool xclip x11-utils
+)
 
-command -v npm >/dev/null || packages+=(nodejs npm)
+case $job in
+  run) packages=("${run[@]}") ;;
+  check)
+    packages=("${run[@]}" "${check[@]}")
+    command -v npm >/dev/null || packages+=(nodejs npm)
+    ;;
+  package) packages=("${run[@]}" "${package[@]}") ;;
+  *) echo "usage: setup.sh [run|check|package]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
