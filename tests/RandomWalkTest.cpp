@@ -132,7 +132,7 @@ TEST_F(RandomWalk, ThousandSteps) {
   int starts = 1;
   for (int step = 0; step < 1000; ++step) {
     Step(rng);
-    if (QuitRequested(2)) {
+    if (QuitRequested()) {
       // The program would end here; start it again.
       Restart();
       ++starts;

@@ -7,8 +7,10 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QWindow>
 #include <filesystem>
 
+#include "CaseName.h"
 #include "Fonts.h"
 #include "TForm.h"
 #include "WindowFixture.h"
@@ -30,6 +32,7 @@ struct Scenario {
   std::string focus;                 // control with the focus at the end ("" to skip)
   std::vector<std::string> errors;
 };
+void PrintTo(const Scenario& s, std::ostream* out) { *out << s.name; }
 
 const char* const kStart = "INSTRUCTIONS";
 
@@ -124,7 +127,7 @@ const Scenario kScenarios[] = {
 
 using RhymesFormTest = WindowTest;
 
-void Perform(RhymesFormTest& t, const std::string& action) {
+void Perform(WindowTest& t, const std::string& action) {
   const auto colon = action.find(':');
   const std::string verb = action.substr(0, colon), what = action.substr(colon + 1);
   if (verb == "click") return t.Click(what);
@@ -144,27 +147,27 @@ void Perform(RhymesFormTest& t, const std::string& action) {
   FAIL() << "unknown action " << action;
 }
 
-TEST_F(RhymesFormTest, Scenarios) {
-  for (const Scenario& s : kScenarios) {
-    SCOPED_TRACE(s.name);
-    // Each scenario starts from a fresh window.
-    TearDown();
-    SetUp();
-    if (s.missingPage) std::filesystem::remove(s.missingPage);
-    for (const Step& step : s.steps) {
-      Perform(*this, step.action);
-      if (step.display == kStart)
-        EXPECT_EQ(Display().rfind(kStart, 0), 0u) << step.action;
-      else
-        EXPECT_EQ(Display(), step.display) << step.action;
-      EXPECT_TRUE(Rimescrn::PageName.empty());
-    }
-    EXPECT_EQ(Checked(), s.checked);
-    if (!s.focus.empty()) EXPECT_EQ(Focused(), s.focus);
-    EXPECT_EQ(errors, s.errors);
-    WriteAllPages();
+// Each scenario starts from a fresh window.
+class RhymesFormScenario : public WindowTest, public ::testing::WithParamInterface<Scenario> {};
+
+TEST_P(RhymesFormScenario, Steps) {
+  const Scenario& s = GetParam();
+  if (s.missingPage) std::filesystem::remove(s.missingPage);
+  for (const Step& step : s.steps) {
+    Perform(*this, step.action);
+    if (step.display == kStart)
+      EXPECT_EQ(Display().rfind(kStart, 0), 0u) << step.action;
+    else
+      EXPECT_EQ(Display(), step.display) << step.action;
+    EXPECT_TRUE(Rimescrn::PageName.empty());
   }
+  EXPECT_EQ(Checked(), s.checked);
+  if (!s.focus.empty()) EXPECT_EQ(Focused(), s.focus);
+  EXPECT_EQ(errors, s.errors);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, RhymesFormScenario, ::testing::ValuesIn(kScenarios),
+                         [](const auto& info) { return CaseName(info.param.name); });
 
 TEST_F(RhymesFormTest, DoubleClickChecksOnce) {
   std::filesystem::remove("O.1");
@@ -389,7 +392,8 @@ TEST_F(RhymesFormTest, FixedSizeAndMaximisedKeepsControlsInPlace) {
   form->resize(size + QSize(100, 100));
   EXPECT_EQ(form->size(), size);
   form->showMaximized();
-  QTest::qWait(50);
+  // The window system's answer has reached the widget once it has the platform window's size.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() == form->windowHandle()->size(); }));
   ExpectLayout(form->Client(), 1.0);
 }
 
@@ -415,12 +419,12 @@ TEST_F(RhymesFormTest, ExitAndClosingPostTheQuitRequest) {
   QSignalSpy quitTaken(qApp, &QCoreApplication::aboutToQuit);
   Choose("Exit2");
   EXPECT_TRUE(form->isVisible());  // the request hides nothing
-  QApplication::exec();            // returns once it takes the posted quit
+  EXPECT_TRUE(QuitRequested());
   EXPECT_EQ(quitTaken.count(), 1);
 
   form->close();
   EXPECT_TRUE(form->isVisible());
-  QApplication::exec();
+  EXPECT_TRUE(QuitRequested());
 }
 
 }  // namespace

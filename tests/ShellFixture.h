@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <string>
 #include <vector>
 
+#include "EventLoop.h"
 #include "PageFiles.h"
 #include "Rimescrn.h"
 #include "Selection.h"
@@ -57,14 +57,6 @@ class ShellTest : public ::testing::Test {
     Rimescrn::ResetSelection();
   }
 
-  // Runs the message loop until it takes the quit request, or for `ms` without one.
-  static bool QuitRequested(int ms = 300) {
-    QTimer fallback;
-    fallback.setSingleShot(true);
-    QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    fallback.start(ms);
-    return QApplication::exec() == 0;
-  }
   static std::string Focused() {
     QWidget* w = QApplication::focusWidget();
     return w ? w->objectName().toStdString() : "";

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QMenuBar>
 
+#include "CaseName.h"
 #include "Exceptions.h"
 #include "ShellFixture.h"
 #include "TButton.h"
@@ -10,6 +11,8 @@
 #include "TRadioButton.h"
 
 namespace {
+
+constexpr std::chrono::seconds kPatience(5);
 
 TEST_F(ShellTest, StartUpState) {
   EXPECT_EQ(Application->Title(), "Versewell");
@@ -56,6 +59,7 @@ struct KeyCase {
   std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
   const char* outcome;  // "continue", "exit", or the control that has the focus after
 };
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.what; }
 
 const KeyCase kTitleKeys[] = {
     {"Enter", {{Qt::Key_Return, Qt::NoModifier}}, "continue"},
@@ -81,52 +85,57 @@ const KeyCase kTitleKeys[] = {
      "btnContinue"},
 };
 
-TEST_F(ShellTest, TitlePageKeys) {
-  for (const KeyCase& c : kTitleKeys) {
-    SCOPED_TRACE(c.what);
-    TearDown();
-    SetUp();
-    for (const auto& [key, modifiers] : c.keys)
-      QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    const std::string outcome = c.outcome;
-    EXPECT_EQ(QuitRequested(), outcome == "exit");
-    if (outcome == "continue") {
-      EXPECT_FALSE(TitleForm->isVisible());
-      EXPECT_TRUE(QTest::qWaitForWindowActive(RhymesForm));
-    } else if (outcome != "exit") {
-      EXPECT_TRUE(TitleForm->isVisible());
-      EXPECT_EQ(Focused(), outcome);
-    }
+class TitlePageKeys : public ShellTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(TitlePageKeys, Outcome) {
+  const KeyCase& c = GetParam();
+  for (const auto& [key, modifiers] : c.keys)
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  // Alt and a letter press the button through Qt's mnemonic, which clicks it a moment later.
+  const std::string outcome = c.outcome;
+  if (outcome == "exit") {
+    EXPECT_TRUE(QuitRequested(kPatience));
+  } else if (outcome == "continue") {
+    EXPECT_TRUE(QTest::qWaitFor([] { return !TitleForm->isVisible(); }));
+    EXPECT_FALSE(QuitRequested());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(RhymesForm));
+  } else {
+    EXPECT_FALSE(QuitRequested());
+    EXPECT_TRUE(TitleForm->isVisible());
+    EXPECT_EQ(Focused(), outcome);
   }
 }
 
-TEST_F(ShellTest, ContinueAndClosingTheTitlePage) {
+INSTANTIATE_TEST_SUITE_P(Keys, TitlePageKeys, ::testing::ValuesIn(kTitleKeys),
+                         [](const auto& info) { return CaseName(info.param.what); });
+
+TEST_F(ShellTest, ContinueHidesTheTitlePageForGood) {
   QTest::mouseClick(TitleForm->btnContinue, Qt::LeftButton);
   EXPECT_FALSE(TitleForm->isVisible());
   EXPECT_TRUE(QTest::qWaitForWindowActive(RhymesForm));
   EXPECT_FALSE(QuitRequested());
   EXPECT_FALSE(TitleForm->isVisible());  // nothing brings it back
+}
 
-  TearDown();
-  SetUp();
+TEST_F(ShellTest, ClosingTheTitlePageOnlyHidesIt) {
   TitleForm->close();  // from its system menu
   EXPECT_FALSE(TitleForm->isVisible());
   EXPECT_TRUE(QTest::qWaitForWindowActive(RhymesForm));
   EXPECT_FALSE(QuitRequested());
 }
 
-TEST_F(ShellTest, ExitAndClosingTheMainWindowEndTheProgram) {
+TEST_F(ShellTest, ExitOnTheTitlePageEndsTheProgram) {
   QTest::mouseClick(TitleForm->btnExit, Qt::LeftButton);
   EXPECT_TRUE(QuitRequested());
+}
 
-  TearDown();
-  SetUp();
+TEST_F(ShellTest, ClosingTheMainWindowEndsTheProgram) {
   RhymesForm->close();                   // while the title page is still shown
   EXPECT_TRUE(RhymesForm->isVisible());  // it stays on screen until the shutdown
   EXPECT_TRUE(QuitRequested());
+}
 
-  TearDown();
-  SetUp();
+TEST_F(ShellTest, ExitInTheMenuEndsTheProgram) {
   RhymesForm->findChild<QAction*>("Exit2")->trigger();
   EXPECT_TRUE(QuitRequested());
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "EventLoop.h"
 #include "PageFiles.h"
 #include "Rimescrn.h"
 #include "Selection.h"
