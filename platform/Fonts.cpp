@@ -40,11 +40,16 @@ QString StandIn(std::string_view face) {
   return QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
 }
 
-void OverrideStandIn(std::string_view face, const QString& standIn) {
-  if (standIn.isEmpty())
-    Overrides().erase(std::string(face));
+StandInOverride::StandInOverride(std::string_view face, const QString& standIn) : face_(face) {
+  if (auto it = Overrides().find(face_); it != Overrides().end()) previous_ = it->second;
+  Overrides()[face_] = standIn;
+}
+
+StandInOverride::~StandInOverride() {
+  if (previous_)
+    Overrides()[face_] = *previous_;
   else
-    Overrides()[std::string(face)] = standIn;
+    Overrides().erase(face_);
 }
 
 QFont Make(const FontSpec& stored, int pixelsPerInch) {

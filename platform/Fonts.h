@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <optional>
+#include <string>
 #include <string_view>
 
 // A font as a layout stores it: the face name, the height (negative: the character height in
@@ -22,8 +24,19 @@ QString StandIn(std::string_view face);
 // Logical pixels per inch of the primary screen.
 int ScreenPixelsPerInch();
 
-// Lets a test put another face in for one; an empty face undoes it.
-void OverrideStandIn(std::string_view face, const QString& standIn);
+// For a test: while it lives, `standIn` stands in for `face`; afterwards what stood in before
+// does again.
+class StandInOverride {
+ public:
+  StandInOverride(std::string_view face, const QString& standIn);
+  ~StandInOverride();
+  StandInOverride(const StandInOverride&) = delete;
+  StandInOverride& operator=(const StandInOverride&) = delete;
+
+ private:
+  std::string face_;
+  std::optional<QString> previous_;
+};
 
 // The font a layout stores, for a screen of `pixelsPerInch`.
 QFont Make(const FontSpec& stored, int pixelsPerInch);

@@ -21,14 +21,11 @@ constexpr int kMinimumBoxWidth = 260;
 QString ErrorBoxText(std::string_view message) {
   return AnsiToQString(ShortString(message).str()) + QLatin1Char('.');
 }
-
-int qtArgc = 1;
-char* qtArgv[2] = {nullptr, nullptr};
 }  // namespace
 
-TApplication::TApplication(const char* programName) {
-  qtArgv[0] = const_cast<char*>(programName);
-  qtApp_ = std::make_unique<QApplication>(qtArgc, qtArgv);
+TApplication::TApplication(const char* programName) : programName_(programName) {
+  qtArgv_[0] = programName_.data();
+  qtApp_ = std::make_unique<QApplication>(qtArgc_, qtArgv_);
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setStyle(new DialogStyle);
   InstallRadioButtonAccessibility();

@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ShortString.h"
@@ -16,7 +17,8 @@ class QMessageBox;
 // box. One per run; `Application` points to it while it lives.
 class TApplication {
  public:
-  // Ignores the command line, Qt's own options included: Qt sees the program name only.
+  // Ignores the command line, Qt's own options included: Qt sees the program name only, a copy
+  // of it kept for as long as Qt's application object lives.
   explicit TApplication(const char* programName = "versewell");
   ~TApplication();  // shuts down
   // Hides every form at once, then destroys them, the last created first.
@@ -57,6 +59,10 @@ class TApplication {
   // active window is active again afterwards.
   void ShowModalBox(QMessageBox& box);
 
+  // Qt keeps its command line for the life of its application object, so these come first.
+  std::string programName_;
+  int qtArgc_ = 1;
+  char* qtArgv_[2] = {nullptr, nullptr};
   std::unique_ptr<QApplication> qtApp_;
   ShortString title_;
   // Guarded: a test may destroy a form before the application object goes.

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QWindow>
 #include <filesystem>
+#include <memory>
 
 #include "CaseName.h"
 #include "Fonts.h"
@@ -404,15 +405,16 @@ TEST_F(RhymesFormTest, LayoutFollowsTheMeasuredTextHeight) {
   probe.setPixelSize(13);
   const int measured = QFontMetrics(probe).height();
   ASSERT_NE(measured, Fonts::kDesignTextHeight) << "pick another face for this test";
-  Fonts::OverrideStandIn("System", face);
-  auto* scaled = new TRhymesForm();
-  Fonts::OverrideStandIn("System", {});
+  std::unique_ptr<TRhymesForm> scaled;
+  {
+    const Fonts::StandInOverride systemFace("System", face);
+    scaled = std::make_unique<TRhymesForm>();
+  }
   const double ratio = double(measured) / Fonts::kDesignTextHeight;
   EXPECT_DOUBLE_EQ(scaled->ScaleRatio(), ratio);
   ExpectLayout(scaled->Client(), ratio);
   EXPECT_EQ(scaled->memoDisplay->font().pixelSize(), int(12 * ratio + 0.5));
   EXPECT_EQ(scaled->pos(), QPoint(5, 18));  // the screen position is not scaled
-  delete scaled;
 }
 
 TEST_F(RhymesFormTest, ExitAndClosingPostTheQuitRequest) {
