@@ -21,6 +21,8 @@ constexpr FontSpec kFont{"System", -13};
 
 // One control of each kind, and a plain Qt text edit beside the display.
 class SampleForm : public TForm {
+  Q_OBJECT
+
  public:
   SampleForm() : TForm("SampleForm", "Sample", kFont) {
     QWidget* client = Client();
@@ -48,13 +50,13 @@ class SampleForm : public TForm {
 
 TEST(Controls, KnowTheirOwnClasses) {
   SampleForm form;
-  const std::pair<QObject*, const char*> rows[] = {
-      {&form, "TForm"},          {form.button, "TButton"},
-      {form.group, "TGroupBox"}, {form.radio, "TRadioButton"},
-      {form.label, "TLabel"},    {form.memo, "TMemo"},
-      {form.item, "TMenuItem"},
+  const std::pair<const QMetaObject*, const char*> rows[] = {
+      {form.metaObject()->superClass(), "TForm"}, {form.button->metaObject(), "TButton"},
+      {form.group->metaObject(), "TGroupBox"},    {form.radio->metaObject(), "TRadioButton"},
+      {form.label->metaObject(), "TLabel"},       {form.memo->metaObject(), "TMemo"},
+      {form.item->metaObject(), "TMenuItem"},
   };
-  for (const auto& [object, name] : rows) EXPECT_STREQ(object->metaObject()->className(), name);
+  for (const auto& [meta, name] : rows) EXPECT_STREQ(meta->className(), name);
 
   // A search by type passes over the Qt control of the same base.
   EXPECT_EQ(form.findChildren<TMemo*>(), QList<TMemo*>{form.memo});
@@ -101,3 +103,5 @@ TEST(ControlsDeathTest, HandlerTableNamingNoClickableControlIsFatal) {
 }
 
 }  // namespace
+
+#include "ControlsTest.moc"

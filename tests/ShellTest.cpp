@@ -17,6 +17,8 @@ constexpr std::chrono::seconds kPatience(5);
 TEST_F(ShellTest, StartUpState) {
   EXPECT_EQ(Application->Title(), "Versewell");
   EXPECT_EQ(Application->MainForm(), RhymesForm);
+  EXPECT_STREQ(RhymesForm->metaObject()->className(), "TRhymesForm");
+  EXPECT_STREQ(TitleForm->metaObject()->className(), "TTitleForm");
   EXPECT_TRUE(RhymesForm->isVisible());
   EXPECT_TRUE(TitleForm->isVisible());
   EXPECT_EQ(QApplication::activeWindow(), TitleForm);
