@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 #include "Ansi.h"
 #include "DialogStyle.h"
@@ -29,6 +30,10 @@ TApplication::TApplication(const char* programName) : programName_(programName) 
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setStyle(new DialogStyle);
   InstallRadioButtonAccessibility();
+  QObject::connect(qtApp_.get(), &QGuiApplication::focusWindowChanged, [this](QWindow* window) {
+    for (TForm* form : Forms())
+      if (form->windowHandle() == window) lastActive_ = form;
+  });
   Application = this;
 }
 
@@ -84,6 +89,7 @@ void TApplication::ShowException(const std::exception& failure) {
       QMessageBox::Critical, AnsiToQString(std::string_view(title_).substr(0, kCaptionLength)),
       ErrorBoxText(own ? std::string_view(own->Message()) : failure.what()), QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
+  // A message box: caption and close box, neither minimise nor maximise, not resizable.
   box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                      Qt::WindowCloseButtonHint);
   // A short message makes a narrow box, and the window manager then cuts the caption.
@@ -93,19 +99,53 @@ void TApplication::ShowException(const std::exception& failure) {
   ShowModalBox(box);
 }
 
+namespace {
+
+// The box has no minimise command of its own; a window manager that offers one anyway would hide
+// it and leave the program's windows disabled with nothing to answer, so it comes straight back.
+class StayUp : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* box = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::WindowStateChange && box->isMinimized())
+      QTimer::singleShot(0, box, [box] {
+        box->showNormal();
+        box->raise();
+        box->activateWindow();
+      });
+    return false;
+  }
+};
+
+}  // namespace
+
 void TApplication::ShowModalBox(QMessageBox& box) {
   QPointer<QWidget> active = QApplication::activeWindow();
-  std::vector<QPointer<QWidget>> disabled;
+  // Disabling a window takes the focus from its controls; each gets it back afterwards.
+  struct Disabled {
+    QPointer<TForm> form;
+    QPointer<QWidget> focus;
+  };
+  std::vector<Disabled> disabled;
   for (TForm* form : Forms())
     if (form->isVisible() && form->isEnabled()) {
+      disabled.push_back({form, form->focusWidget()});
       form->setEnabled(false);
-      disabled.emplace_back(form);
     }
   box.setWindowModality(Qt::ApplicationModal);
+  StayUp stayUp;
+  box.installEventFilter(&stayUp);
   if (boxHook_) QTimer::singleShot(0, &box, [this, &box] { boxHook_(box); });
   box.exec();
-  for (const auto& window : disabled)
-    if (window) window->setEnabled(true);
+  box.removeEventFilter(&stayUp);
+  for (const Disabled& window : disabled) {
+    if (!window.form) continue;
+    window.form->setEnabled(true);
+    // Only the focus moves back: a radio button is not checked by getting it.
+    if (window.focus && window.focus->window() == window.form)
+      window.focus->setFocus(Qt::OtherFocusReason);
+  }
   if (active) {
     active->raise();
     active->activateWindow();

@@ -39,6 +39,8 @@ class TApplication {
   TForm* MainForm() const { return mainForm_; }
   // The forms that still exist, in the order they were created.
   std::vector<TForm*> Forms() const;
+  // The form that was active last, or null.
+  TForm* LastActiveForm() const { return lastActive_; }
 
   // Runs the message loop until the quit request is taken.
   void Run();
@@ -68,6 +70,7 @@ class TApplication {
   // Guarded: a test may destroy a form before the application object goes.
   std::vector<QPointer<TForm>> forms_;
   QPointer<TForm> mainForm_;
+  QPointer<TForm> lastActive_;
   BoxHook boxHook_;
 };
 

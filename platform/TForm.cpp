@@ -4,11 +4,14 @@
 #include <QFontMetrics>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QWindow>
+#include <QtMath>
 
 #include "Ansi.h"
 #include "TApplication.h"
 #include "TLabel.h"
+#include "WindowFrame.h"
 
 namespace {
 // Integer scaling rounded to nearest, as the layouts' designer did it.
@@ -37,9 +40,36 @@ void TForm::SetDesignedPosition(int left, int top) {
 void TForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (placed_ || !windowHandle()) return;
-  // Before the window manager has framed the window, move() places its inside there.
-  windowHandle()->setFramePosition(designedPosition_);
   placed_ = true;
+  QWindow* window = windowHandle();
+  // Before the window manager has framed the window, Qt can place only its inside, and only in
+  // scaled pixels; the designed position is the outer corner in screen pixels.
+  const std::optional<QMargins> frame = WindowFrame::Extents(window);
+  if (!frame) {
+    window->setFramePosition(designedPosition_);
+    return;
+  }
+  const QPoint inside = designedPosition_ + QPoint(frame->left(), frame->top());
+  const qreal ratio = window->devicePixelRatio();
+  move(QPoint(qRound(inside.x() / ratio), qRound(inside.y() / ratio)));
+  WindowFrame::MoveInside(window, inside);
+  AllowMaximising(QMarginsF(*frame) / ratio);
+}
+
+// Window managers offer maximise only to windows that can be resized. Resizing is allowed in one
+// step, from the designed size straight to the size of the maximised window, so that dragging
+// the border leaves the window as it is.
+void TForm::AllowMaximising(const QMarginsF& frame) {
+  const QScreen* where = screen();
+  if (!where) return;
+  const QSize designed = size();
+  const QSize full = where->availableGeometry().size() - QSize(qCeil(frame.left() + frame.right()),
+                                                               qCeil(frame.top() + frame.bottom()));
+  const QSize largest = designed.expandedTo(full);
+  setMaximumSize(largest);
+  setBaseSize(designed);
+  setSizeIncrement(QSize(qMax(1, largest.width() - designed.width()),
+                         qMax(1, largest.height() - designed.height())));
 }
 
 int TForm::MeasuredTextHeight() const { return QFontMetrics(font()).height(); }
@@ -72,9 +102,9 @@ void TForm::FinishLayout(int clientWidth, int clientHeight) {
     clientWidth = Scale(clientWidth, measured, Fonts::kDesignTextHeight);
     clientHeight = Scale(clientHeight, measured, Fonts::kDesignTextHeight);
   }
-  Client()->setFixedSize(clientWidth, clientHeight);
-  // The border does not let the user resize the window.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // The client grows only when the window is maximised; the controls keep their places.
+  Client()->setMinimumSize(clientWidth, clientHeight);
+  setFixedSize(layout()->totalMinimumSize());
 }
 
 void TForm::Show() {
@@ -107,6 +137,7 @@ void TForm::changeEvent(QEvent* event) {
   if (event->type() != QEvent::WindowStateChange || !Application || Application->MainForm() != this)
     return;
   if (isMinimized()) {
+    activeBeforeMinimising_ = Application->LastActiveForm();
     for (TForm* form : Application->Forms())
       if (form != this && form->isVisible() && !form->isMinimized()) {
         form->showMinimized();
@@ -116,5 +147,11 @@ void TForm::changeEvent(QEvent* event) {
     for (const auto& form : minimisedWithMain_)
       if (form) form->showNormal();
     minimisedWithMain_.clear();
+    // The forms come back in creation order; the one that was active takes the keyboard again.
+    if (QWidget* active = activeBeforeMinimising_; active && active->isVisible()) {
+      active->raise();
+      active->activateWindow();
+    }
+    activeBeforeMinimising_ = nullptr;
   }
 }

@@ -39,10 +39,12 @@ class TForm : public QMainWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void AllowMaximising(const QMarginsF& frame);
   int MeasuredTextHeight() const;
   void ScaleControls(QWidget* parent, int measured);
 
   QPoint designedPosition_;
   bool placed_ = false;
   std::vector<QPointer<QWidget>> minimisedWithMain_;
+  QPointer<QWidget> activeBeforeMinimising_;
 };

@@ -10,6 +10,8 @@ job=${1:-check}
 run=(
   # a compiler and a build tool for CMake; Qt's development package brings the platform plugins
   g++ make cmake qt6-base-dev
+  # the window manager's frame is asked of X directly
+  libxcb1-dev pkg-config
   # the faces that stand in for the Windows ones
   fonts-liberation fonts-cantarell
 )

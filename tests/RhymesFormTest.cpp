@@ -305,7 +305,8 @@ QString CaptionOf(QWidget* w) {
   return {};
 }
 
-void ExpectLayout(QWidget* client, double ratio) {
+// Maximised, the client grows beyond its designed size and the controls stay as designed.
+void ExpectLayout(QWidget* client, double ratio, bool maximised = false) {
   auto scaled = [ratio](int v) { return int(v * ratio + 0.5); };
   for (const Expected& e : kLayout) {
     SCOPED_TRACE(e.name);
@@ -318,7 +319,11 @@ void ExpectLayout(QWidget* client, double ratio) {
     // Nothing clipped: every label and button fits its text.
     if (qobject_cast<QLabel*>(w)) EXPECT_GE(w->width(), w->sizeHint().width());
   }
-  EXPECT_EQ(client->size(), QSize(scaled(598), scaled(381)));
+  if (maximised)
+    EXPECT_TRUE(client->width() > scaled(598) && client->height() > scaled(381))
+        << client->width() << "x" << client->height();
+  else
+    EXPECT_EQ(client->size(), QSize(scaled(598), scaled(381)));
 }
 
 TEST_F(RhymesFormTest, LayoutAsDesigned) {
@@ -395,7 +400,7 @@ TEST_F(RhymesFormTest, FixedSizeAndMaximisedKeepsControlsInPlace) {
   form->showMaximized();
   // The window system's answer has reached the widget once it has the platform window's size.
   ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() == form->windowHandle()->size(); }));
-  ExpectLayout(form->Client(), 1.0);
+  ExpectLayout(form->Client(), 1.0, true);
 }
 
 TEST_F(RhymesFormTest, LayoutFollowsTheMeasuredTextHeight) {

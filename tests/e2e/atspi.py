@@ -4,6 +4,7 @@ properties do not carry: labels, button captions and the display's content.
 atspi.py tree TITLE      the window's controls, one "role: name" a line, indented by depth
 atspi.py enabled TITLE   "yes" or "no"
 atspi.py text TITLE      the text of the window's first text control
+atspi.py focus TITLE     the control that has the focus, as "role: name", with " (checked)"
 
 Exits 1 when no window of the program has that title (yet).
 """
@@ -13,7 +14,9 @@ import dbus
 
 ACCESSIBLE = "org.a11y.atspi.Accessible"
 PROPERTIES = "org.freedesktop.DBus.Properties"
+STATE_CHECKED = 4
 STATE_ENABLED = 8
+STATE_FOCUSED = 12
 TIMEOUT = 5
 
 
@@ -37,9 +40,12 @@ class Node:
         refs = self.obj.GetChildren(dbus_interface=ACCESSIBLE, timeout=TIMEOUT)
         return [Node(self.bus, (str(bus), str(path))) for bus, path in refs]
 
-    def enabled(self):
+    def has_state(self, state):
         states = self.obj.GetState(dbus_interface=ACCESSIBLE, timeout=TIMEOUT)
-        return bool(states[STATE_ENABLED // 32] & (1 << STATE_ENABLED % 32))
+        return bool(states[state // 32] & (1 << state % 32))
+
+    def enabled(self):
+        return self.has_state(STATE_ENABLED)
 
     def text(self):
         return str(self.obj.GetText(0, -1, dbus_interface="org.a11y.atspi.Text", timeout=TIMEOUT))
@@ -73,6 +79,16 @@ def first_text(node):
     return None
 
 
+def focused(node):
+    if node.has_state(STATE_FOCUSED):
+        return node
+    for child in node.children():
+        found = focused(child)
+        if found:
+            return found
+    return None
+
+
 def main():
     command, title = sys.argv[1], sys.argv[2]
     window = find_window(title)
@@ -87,6 +103,12 @@ def main():
         if display is None:
             return 1
         sys.stdout.write(display.text())
+    elif command == "focus":
+        control = focused(window)
+        if control is None:
+            return 1
+        checked = " (checked)" if control.has_state(STATE_CHECKED) else ""
+        print(f"{control.role()}: {control.name()}{checked}")
     else:
         raise SystemExit(f"atspi.py: no command {command}")
     return 0
