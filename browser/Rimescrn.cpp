@@ -169,6 +169,8 @@ TRhymesForm::TRhymesForm() : TForm("RhymesForm", "RhymesForm", kWindowFont) {
   btnUr = vowelButtons_[kUr];
 
   memoDisplay = new TMemo(client, "memoDisplay", {104, 16, 481, 353}, kDisplayFont);
+  // What a screen reader names the display by.
+  memoDisplay->setAccessibleName(QStringLiteral("Rhyme list or help page"));
   memoDisplay->Lines.Assign(kInstructions);
 
   MainMenu1 = std::make_unique<TMainMenu>(this, "MainMenu1");

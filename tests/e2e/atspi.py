@@ -5,6 +5,7 @@ atspi.py tree TITLE      the window's controls, one "role: name" a line, indente
 atspi.py enabled TITLE   "yes" or "no"
 atspi.py text TITLE      the text of the window's first text control
 atspi.py focus TITLE     the control that has the focus, as "role: name", with " (checked)"
+atspi.py place TITLE NAME  "x y width height" of the control of that name, in the window
 
 Exits 1 when no window of the program has that title (yet).
 """
@@ -18,6 +19,7 @@ STATE_CHECKED = 4
 STATE_ENABLED = 8
 STATE_FOCUSED = 12
 TIMEOUT = 5
+COORD_WINDOW = 1
 
 
 def a11y_bus():
@@ -46,6 +48,11 @@ class Node:
 
     def enabled(self):
         return self.has_state(STATE_ENABLED)
+
+    def place(self):
+        x, y, w, h = self.obj.GetExtents(dbus.UInt32(COORD_WINDOW), dbus_interface="org.a11y.atspi.Component",
+                                         timeout=TIMEOUT)
+        return f"{x} {y} {w} {h}"
 
     def text(self):
         return str(self.obj.GetText(0, -1, dbus_interface="org.a11y.atspi.Text", timeout=TIMEOUT))
@@ -79,6 +86,16 @@ def first_text(node):
     return None
 
 
+def named(node, name):
+    if node.name() == name:
+        return node
+    for child in node.children():
+        found = named(child, name)
+        if found:
+            return found
+    return None
+
+
 def focused(node):
     if node.has_state(STATE_FOCUSED):
         return node
@@ -103,6 +120,11 @@ def main():
         if display is None:
             return 1
         sys.stdout.write(display.text())
+    elif command == "place":
+        control = named(window, sys.argv[3])
+        if control is None:
+            return 1
+        print(control.place())
     elif command == "focus":
         control = focused(window)
         if control is None:

@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# windows.sh VERSEWELL DATA_DIR: how the program's windows behave under a window manager, one
+# case of the table at the end per start of the program: the focus after the error box, restoring
+# after minimise, the error box's own commands, placement by the outer frame, and maximise.
+set -euo pipefail
+bin=$(realpath "$1") data=$(realpath "$2")
+source "$(dirname "$0")/xsession.sh"
+
+readonly DISPLAY_NAME="Rhyme list or help page"
+
+# A page directory of its own, less the files named.
+pages() {
+  local dir
+  dir=$(mktemp -d "$work/pages.XXXXXX")
+  cp "$data"/*.[123] "$data"/*.Txt "$dir/"
+  local file
+  for file in "$@"; do rm "$dir/$file"; done
+  echo "$dir"
+}
+lf() { tr -d '\r' <"$data/$1" >"$work/$1.lf" && echo "$work/$1.lf"; }
+
+# Where a control stands in its window (Qt reports its size offset by the window's own position).
+place() { atspi place RhymesForm "$1" | cut -d' ' -f1,2; }
+focus_is() { [ "$(atspi focus "$1")" = "$2" ]; }
+expect_focus() {
+  wait_for 10 focus_is "$1" "$2" || fail "$case: focus in '$1' on '$(atspi focus "$1")', not '$2'"
+}
+expect_text() {
+  wait_for 10 text_is RhymesForm "$(lf "$1")" || fail "$case: the display does not show $1"
+}
+# click NAME [DX DY]: a click on the main window's control of that name, DX and DY from its
+# top-left corner; by default where a radio button's circle is, right of its caption.
+click() {
+  local x y
+  read -r x y _ < <(atspi place RhymesForm "$1") || die "$case: no control '$1'"
+  xdotool mousemove --window "$main" $((x + ${2:-42})) $((y + ${3:-8})) click 1
+}
+open_box() { box=$(wait_window Versewell 10); }
+answer_box() {
+  xdotool key Return
+  wait_for 10 no_window Versewell || die "$case: OK did not close the error box"
+  wait_active RhymesForm
+}
+continue_on() {
+  xdotool key Return
+  wait_for 10 no_window "Title Page" || die "$case: Continue left the title page up"
+  wait_active RhymesForm
+}
+allowed() { xprop -id "$1" -notype _NET_WM_ALLOWED_ACTIONS; }
+
+# Each case starts the program over its pages, with the title page active.
+keyboard_onto_missing_list() {
+  continue_on
+  xdotool key Tab Down Down Down Down  # (ay) to (eh)
+  open_box
+  answer_box
+  expect_focus RhymesForm "radio button: (eh) (checked)"
+  xdotool key Down
+  expect_text I.1
+}
+click_on_missing_list() {
+  continue_on
+  click "(eh)"
+  open_box
+  answer_box
+  expect_focus RhymesForm "radio button: (eh) (checked)"
+  xdotool key Down
+  expect_text I.1
+}
+display_then_missing_help_page() {
+  continue_on
+  click "$DISPLAY_NAME" 200 100
+  xdotool key alt+s v
+  open_box
+  answer_box
+  expect_focus RhymesForm "text: $DISPLAY_NAME"
+}
+missing_help_page_unchecks_focused_button() {
+  continue_on
+  xdotool key Tab  # (ay)
+  xdotool key alt+s v
+  open_box
+  answer_box
+  # Back on (ay), which the failed page unchecked; getting the focus does not check it.
+  expect_focus RhymesForm "radio button: (ay)"
+  [ -z "$(atspi text RhymesForm)" ] || fail "$case: a page was loaded after OK"
+}
+restore_gives_the_active_window_back() {
+  xdotool windowactivate "$main"
+  wait_active RhymesForm
+  xdotool windowminimize "$main"
+  wait_for 10 no_window RhymesForm || die "$case: minimise left the main window up"
+  wait_for 10 no_window "Title Page" || fail "$case: the title page stayed up"
+  xdotool windowactivate "$main"
+  wait_window RhymesForm >/dev/null
+  wait_window "Title Page" >/dev/null
+  wait_active RhymesForm
+  expect_focus RhymesForm "radio button: Single (checked)"
+}
+error_box_commands() {
+  continue_on
+  click "(eh)"
+  open_box
+  local actions
+  actions=$(allowed "$box")
+  [[ $actions == *_NET_WM_ACTION_CLOSE* ]] || fail "$case: the box cannot be closed: $actions"
+  [[ $actions != *MAXIMIZE* && $actions != *RESIZE* ]] || fail "$case: the box can grow: $actions"
+  # Some window managers offer minimise on every window; the box comes straight back.
+  xdotool windowminimize "$box"
+  sleep 0.3
+  open_box
+  wait_active Versewell
+  [ "$(atspi enabled RhymesForm)" = no ] || fail "$case: the main window took input under the box"
+  answer_box
+  [ "$(atspi enabled RhymesForm)" = yes ] || fail "$case: the main window stays disabled after OK"
+}
+placed_by_outer_corner_and_maximised() {
+  [[ $(frame_rect "$main") == *+5+18 ]] || fail "$case: main window frame at $(frame_rect "$main")"
+  [[ $(frame_rect "$title") == *+6+21 ]] || fail "$case: title page frame at $(frame_rect "$title")"
+  [[ $(allowed "$title") == *MAXIMIZE_HORZ* ]] || fail "$case: the title page cannot be maximised"
+  continue_on
+  local normal designed
+  normal=$(frame_rect "$main")
+  designed=$(place "$DISPLAY_NAME")
+  # Dragging the border does not resize the window.
+  xdotool windowsize "$main" 700 500
+  sleep 0.3
+  [ "$(frame_rect "$main")" = "$normal" ] || fail "$case: resized to $(frame_rect "$main")"
+  # A double click on the title bar maximises; the controls stay at their designed place.
+  xdotool mousemove 300 28 click --repeat 2 --delay 80 1
+  wait_for 10 maximised || die "$case: a double click on the title bar did not maximise"
+  local w h x y
+  IFS='x+' read -r w h x y <<<"$(frame_rect "$main")"
+  ((w >= 1014 && h >= 758 && x == 0 && y == 0)) || fail "$case: maximised to ${w}x$h+$x+$y"
+  [ "$(place "$DISPLAY_NAME")" = "$designed" ] ||
+    fail "$case: maximised, the display moved from $designed to $(place "$DISPLAY_NAME")"
+  xdotool mousemove 300 8 click --repeat 2 --delay 80 1
+  wait_for 10 not_maximised || die "$case: a second double click did not restore"
+  [ "$(frame_rect "$main")" = "$normal" ] || fail "$case: restored to $(frame_rect "$main")"
+}
+maximised() { xprop -id "$main" _NET_WM_STATE | grep -q MAXIMIZED_VERT; }
+not_maximised() { ! maximised; }
+
+start_x
+start_accessibility
+
+# case                                        missing pages
+cases=(
+  "keyboard_onto_missing_list                 Eh.1"
+  "click_on_missing_list                      Eh.1"
+  "display_then_missing_help_page             Vowel.Txt"
+  "missing_help_page_unchecks_focused_button  Vowel.Txt"
+  "restore_gives_the_active_window_back"
+  "error_box_commands                         Eh.1"
+  "placed_by_outer_corner_and_maximised"
+)
+for row in "${cases[@]}"; do
+  read -r case missing <<<"$row"
+  # shellcheck disable=SC2086
+  start_app "$(pages $missing)" "$bin"
+  title=$(wait_window "Title Page")
+  main=$(wait_window RhymesForm)
+  wait_active "Title Page"
+  before=$failures
+  "$case"
+  [ "$(active_name)" = RhymesForm ] || xdotool windowactivate --sync "$main"
+  exit_by_menu
+  [ $failures -eq "$before" ] && echo "ok: $case"
+done
+
+[ $failures -eq 0 ] && echo "windows: all checks passed"
+exit $((failures > 0))
