@@ -19,7 +19,8 @@ void LoadFile(ShortString requested, PageWindow& window) {
   // reported.
   TTextFile check(pageFile.str());
   check.Reset();
-  window.SetDisplayText(ReadPageText(pageFile.str()));
+  // The stream opens the entry the check handle found, so a folder is scanned once a load.
+  window.SetDisplayText(ReadPageText(pageFile.str(), check.Entry()));
   check.Close();
 }
 

@@ -43,6 +43,7 @@ int InOutErrorCode(int errnoValue) {
     case EACCES:
     case EPERM:
     case EISDIR:
+    case ENXIO:  // opening a socket, or a device with nothing behind it
       return IoError::kAccessDenied;
     case ENOSPC:
       return IoError::kDiskFull;
