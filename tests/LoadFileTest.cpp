@@ -1,11 +1,14 @@
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -110,20 +113,29 @@ TEST_F(LoadFileTest, ChangedFileShowsItsNewContent) {
   EXPECT_EQ(window_.display, "after and longer");
 }
 
+void MakeSocket(const char* name) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, name, sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ::close(fd);
+}
+
 TEST_F(LoadFileTest, FailuresEmptyTheDisplayAndLeaveNoDescriptor) {
   std::filesystem::create_directory("A.1");
   ::mkfifo("A.2", 0600);  // must not wait for a writer
   ::symlink("/dev/null", "A.3");
+  MakeSocket("Ah.1");  // its open fails otherwise than a directory's or a FIFO's
   struct Row {
     const char* name;
     const char* message;
     const char* className;
   };
   const Row rows[] = {
-      {"Ur.3", "File not found", "EInOutError"},
-      {"A.1", "File access denied", "EInOutError"},
-      {"A.2", "File access denied", "EInOutError"},
-      {"A.3", "File access denied", "EInOutError"},
+      {"Ur.3", "File not found", "EInOutError"},     {"A.1", "File access denied", "EInOutError"},
+      {"A.2", "File access denied", "EInOutError"},  {"A.3", "File access denied", "EInOutError"},
+      {"Ah.1", "File access denied", "EInOutError"},
   };
   for (const Row& row : rows)
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -171,6 +183,21 @@ TEST_F(LoadFileTest, UnreadableFile) {
   int status = InChild([this] {
     if (::geteuid() == 0 && ::setuid(65534) != 0) return 20;  // root reads anything
     return Load("Ow.1") == "File access denied" && window_.display.empty() ? 0 : 21;
+  });
+  EXPECT_EQ(status, 0);
+}
+
+// In a folder the user may pass through but not list, a page stored in other capitals cannot be
+// looked up: that is a refusal of access, not a missing page; the exact spelling still opens.
+TEST_F(LoadFileTest, FolderThatCannotBeListed) {
+  WriteFile("VOWEL.TXT", "capitals");
+  WriteFile("Oo.1", "exact");
+  ::chmod(dir_.path().c_str(), 0311);
+  int status = InChild([this] {
+    if (::geteuid() == 0 && ::setuid(65534) != 0) return 30;  // root lists anything
+    if (Load("Vowel.Txt") != "File access denied" || !window_.display.empty()) return 31;
+    if (Load("Oo.1") != "" || window_.display != "exact") return 32;
+    return 0;
   });
   EXPECT_EQ(status, 0);
 }
