@@ -1,22 +1,39 @@
 // A long seeded walk of clicks and keys over both windows, the menus and the error box, with
 // page files that are fine, missing, too large, a directory or a FIFO. After every step the
-// program must still be in a state the user could have reached, with no page file left open.
+// program must still be in a state the user could have reached, show the page that the choices
+// so far ask for (or nothing, with the right message, when it cannot be shown), and hold no page
+// file open. VERSEWELL_WALK_SEED and VERSEWELL_WALK_STEPS make other walks.
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAction>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string_view>
 
 #include "ShellFixture.h"
 #include "TButton.h"
 #include "TGroupBox.h"
+#include "TMemo.h"
 #include "TRadioButton.h"
 #include "Tables.h"
 
 namespace {
+
+// What the display and the error box show for each page that MakeTroublesomePages spoils; every
+// other page shows its own name.
+struct Shown {
+  const char* display;
+  const char* box;  // nullptr: none
+};
+const std::map<std::string, Shown> kTroublesome = {
+    {"A.2", {"", "File not found."}},       {"E.1", {"", "Text greater than 32K."}},
+    {"It.3", {"", "File access denied."}},  {"Oy.1", {"", "File access denied."}},
+    {"Vowel.Txt", {"", "File not found."}}, {"Ur.3", {"", nullptr}},
+};
 
 void MakeTroublesomePages() {
   std::filesystem::remove("A.2");             // missing
@@ -52,12 +69,59 @@ bool InTable(std::string_view value, bool vowel) {
   return false;
 }
 
+unsigned FromEnvironment(const char* name, unsigned fallback) {
+  const char* given = std::getenv(name);
+  return given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : fallback;
+}
+
 class RandomWalk : public ShellTest {
  public:
   void SetUp() override {
     ShellTest::SetUp();
     MakeTroublesomePages();
+    Watch();
   }
+
+  // The oracle: follows each radio button that becomes checked and each menu entry chosen, as
+  // the user would see them, and works out the page that must show.
+  void Watch() {
+    vowelCode_.clear();
+    rhymeType_.clear();
+    expectedBoxes_.clear();
+    boxesSeen_ = boxes.size();
+    expectedDisplay_ = Display();  // the instructions, until a page is asked for
+    for (TRadioButton* b : RhymesForm->findChildren<TRadioButton*>())
+      QObject::connect(b, &QAbstractButton::toggled, b, [this, b](bool checked) {
+        if (checked) Asked(b->objectName().toStdString());
+      });
+    for (QAction* entry : RhymesForm->findChildren<QAction*>())
+      QObject::connect(entry, &QAction::triggered, entry,
+                       [this, entry] { Asked(entry->objectName().toStdString()); });
+  }
+
+  void Asked(const std::string& control) {
+    std::string page;
+    for (const auto& row : kVowelSounds)
+      if (row.button == control) vowelCode_ = row.code;
+    for (const auto& row : kRhymeKinds)
+      if (row.button == control) rhymeType_ = row.digit;
+    for (const auto& row : kHelpPages)
+      if (row.entry == control) page = row.file;
+    const bool choice = !page.empty() || control.rfind("btn", 0) == 0;
+    if (!choice) return;  // Copy or Exit
+    ++pagesAsked;
+    if (page.empty())
+      page =
+          (vowelCode_.empty() ? "A" : vowelCode_) + "." + (rhymeType_.empty() ? "1" : rhymeType_);
+    const auto spoilt = kTroublesome.find(page);
+    expectedDisplay_ = spoilt == kTroublesome.end() ? page : spoilt->second.display;
+    if (spoilt != kTroublesome.end() && spoilt->second.box)
+      expectedBoxes_.push_back(spoilt->second.box);
+  }
+
+  int pagesAsked = 0;
+
+  std::string Display() const { return RhymesForm->findChild<TMemo*>("memoDisplay")->Lines.Text(); }
 
   void Step(std::mt19937& rng) {
     auto pick = [&rng](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
@@ -121,20 +185,39 @@ class RandomWalk : public ShellTest {
     EXPECT_EQ(rhymeChecked, 1);
     EXPECT_LE(vowelChecked, 1);
     EXPECT_EQ(DescriptorsInto(dir_.path()), 0) << "a page file was left open";
+
+    EXPECT_EQ(Display(), expectedDisplay_);
+    std::vector<std::string> shown;
+    for (std::size_t i = boxesSeen_; i < boxes.size(); ++i)
+      shown.push_back(boxes[i].text.toStdString());
+    EXPECT_EQ(shown, expectedBoxes_) << "error boxes of the step";
+    boxesSeen_ = boxes.size();
+    expectedBoxes_.clear();
   }
+
+ private:
+  std::string vowelCode_, rhymeType_;
+  std::string expectedDisplay_;
+  std::vector<std::string> expectedBoxes_;
+  std::size_t boxesSeen_ = 0;
 };
 
-TEST_F(RandomWalk, ThousandSteps) {
-  const char* given = std::getenv("VERSEWELL_WALK_SEED");
-  const unsigned seed = given ? unsigned(std::strtoul(given, nullptr, 10)) : std::random_device{}();
+TEST_F(RandomWalk, SeededSteps) {
+  // Fixed unless asked otherwise, so that a failure in CI is the same failure on a desk.
+  const unsigned seed = FromEnvironment("VERSEWELL_WALK_SEED", 20261222);
+  const unsigned steps = FromEnvironment("VERSEWELL_WALK_STEPS", 1000);
+  std::printf("random walk: seed %u, %u steps (VERSEWELL_WALK_SEED, VERSEWELL_WALK_STEPS)\n", seed,
+              steps);
   SCOPED_TRACE("seed " + std::to_string(seed) + " (rerun with VERSEWELL_WALK_SEED)");
+  RecordProperty("seed", static_cast<int>(seed));
   std::mt19937 rng(seed);
   int starts = 1;
-  for (int step = 0; step < 1000; ++step) {
+  for (unsigned step = 0; step < steps; ++step) {
     Step(rng);
     if (QuitRequested()) {
       // The program would end here; start it again.
       Restart();
+      Watch();
       ++starts;
       continue;
     }
@@ -146,6 +229,7 @@ TEST_F(RandomWalk, ThousandSteps) {
   }
   RecordProperty("starts", starts);
   RecordProperty("error_boxes", static_cast<int>(boxes.size()));
+  RecordProperty("pages_asked", pagesAsked);
 }
 
 }  // namespace
