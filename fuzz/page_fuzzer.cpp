@@ -52,12 +52,27 @@ void Check(bool ok, const char* what) {
   }
 }
 
+std::filesystem::path& PageDirectory() {
+  static std::filesystem::path directory;
+  return directory;
+}
+
+// libFuzzer ends a run with exit(), so the page directory goes with it; after a crash it stays,
+// holding the input that crashed.
+void RemovePageDirectory() {
+  std::error_code ignored;
+  std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
+  std::filesystem::remove_all(PageDirectory(), ignored);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::string pattern = (std::filesystem::temp_directory_path() / "versewell-fuzz-XXXXXX").string();
   Check(::mkdtemp(pattern.data()) != nullptr, "no temporary directory");
+  PageDirectory() = pattern;
   std::filesystem::current_path(pattern);
+  std::atexit(RemovePageDirectory);
   return 0;
 }
 
