@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "PageText.h"
 
@@ -45,15 +46,48 @@ TEST(ConvertPageBytes, EveryByteRule) {
   for (const Case& c : kCases) EXPECT_EQ(ConvertPageBytes(c.in), c.out) << c.name;
 }
 
-// LoadFile converts inside one buffer: bytes read into its upper part, text written from its
-// start. The worst case, all lone LF, must not overwrite unread bytes.
-TEST(ConvertPageBytes, InPlaceFromUpperHalf) {
-  for (std::string page : {std::string(1000, '\n'), std::string("a\rb\n\n\r\rc\xec\n\n")}) {
-    const std::size_t n = page.size();
-    std::string buffer(2 * n + 1, '?');
-    page.copy(buffer.data() + n + 1, n);
-    buffer.resize(ConvertPageBytes(buffer.data() + n + 1, n, buffer.data()));
-    EXPECT_EQ(buffer, ConvertPageBytes(page));
+struct Fragment {
+  const char* name;
+  std::string in;
+  std::string out;
+  bool endsText = false;  // a NUL: nothing after it shows
+};
+
+const Fragment kFragments[] = {
+    {"CR LF", "\r\n", "\r\n"},          {"LF alone", "\n", "\r\n"},
+    {"CR alone", "\r", "\r\n"},         {"LF CR", "\n\r", "\r\n\r\n"},
+    {"CR CR LF", "\r\r\n", "\r\n\r\n"}, {"EC LF joins", "\xec\n", ""},
+    {"EC alone stays", "\xec", "\xec"}, {"EC CR LF", "\xec\r\n", "\xec\r\n"},
+    {"EC EC LF", "\xec\xec\n", "\xec"}, {"NUL", "\0"s, "", true},
+    {"CR NUL", "\r\0"s, "\r\n", true},
+};
+
+// Puts the fragment amid ordinary text at every place near the start, with tails of several
+// lengths: runs of ordinary bytes are copied whole and the rest taken byte by byte, and each rule
+// must hold wherever it falls against them, at the end of the text as well. Stops at the first
+// place it fails.
+void ExpectEverywhere(const std::string& name, std::string_view in, std::string_view out,
+                      bool endsText = false) {
+  for (std::size_t before = 0; before <= 100; ++before)
+    for (std::size_t after : {0, 1, 7, 31, 32, 33, 64}) {
+      const std::string head(before, 'a'), tail(after, 'z');
+      const std::string page = head + std::string(in) + tail;
+      const std::string text = head + std::string(out) + (endsText ? "" : tail);
+      const std::string where = name + " after " + std::to_string(before) + " bytes, " +
+                                std::to_string(after) + " before the end";
+      ASSERT_EQ(ConvertPageBytes(page), text) << where;
+    }
+}
+
+TEST(ConvertPageBytes, EveryRuleAtEveryPlace) {
+  for (const Fragment& f : kFragments) ExpectEverywhere(f.name, f.in, f.out, f.endsText);
+}
+
+TEST(ConvertPageBytes, RunsOfLoneLf) {
+  std::string text;
+  for (std::size_t run = 1; run <= 20; ++run) {
+    text += "\r\n";
+    ExpectEverywhere(std::to_string(run) + " LF", std::string(run, '\n'), text);
   }
 }
 
