@@ -21,7 +21,9 @@ TEST(InOutError, MessagesAndErrnoMapping) {
   for (const Row& row : rows) {
     EInOutError error(InOutErrorCode(row.errnoValue));
     EXPECT_EQ(error.ErrorCode(), row.code) << row.errnoValue;
-    if (row.message) EXPECT_EQ(error.Message(), row.message);
+    if (row.message) {
+      EXPECT_EQ(error.Message(), row.message);
+    }
   }
   EXPECT_EQ(InOutErrorMessage(15), "Invalid drive");
   EXPECT_EQ(InOutErrorMessage(100), "Read beyond end of file");

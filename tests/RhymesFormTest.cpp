@@ -163,7 +163,9 @@ TEST_P(RhymesFormScenario, Steps) {
     EXPECT_TRUE(Rimescrn::PageName.empty());
   }
   EXPECT_EQ(Checked(), s.checked);
-  if (!s.focus.empty()) EXPECT_EQ(Focused(), s.focus);
+  if (!s.focus.empty()) {
+    EXPECT_EQ(Focused(), s.focus);
+  }
   EXPECT_EQ(errors, s.errors);
 }
 
@@ -314,10 +316,16 @@ void ExpectLayout(QWidget* client, double ratio, bool maximised = false) {
     ASSERT_TRUE(w);
     EXPECT_EQ(w->x(), scaled(e.left));
     EXPECT_EQ(w->y(), scaled(e.top));
-    if (e.width >= 0) EXPECT_EQ(w->size(), QSize(scaled(e.width), scaled(e.height)));
-    if (e.caption) EXPECT_EQ(CaptionOf(w), e.caption);
+    if (e.width >= 0) {
+      EXPECT_EQ(w->size(), QSize(scaled(e.width), scaled(e.height)));
+    }
+    if (e.caption) {
+      EXPECT_EQ(CaptionOf(w), e.caption);
+    }
     // Nothing clipped: every label and button fits its text.
-    if (qobject_cast<QLabel*>(w)) EXPECT_GE(w->width(), w->sizeHint().width());
+    if (qobject_cast<QLabel*>(w)) {
+      EXPECT_GE(w->width(), w->sizeHint().width());
+    }
   }
   if (maximised)
     EXPECT_TRUE(client->width() > scaled(598) && client->height() > scaled(381))
