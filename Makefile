@@ -43,10 +43,7 @@ bench:
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-# `make package`: the Debian package, from a Release build of its own.
-PKG_BUILD ?= build-pkg
+# `make package`: the Debian package (packaging/build-deb.sh), in build-pkg/.
 .PHONY: package
-package: setup
-	@cmake -S . -B $(PKG_BUILD) -DCMAKE_BUILD_TYPE=Release -DVERSEWELL_TESTS=OFF -DVERSEWELL_BENCH=OFF >/dev/null
-	@cmake --build $(PKG_BUILD) -j $(JOBS)
-	cd $(PKG_BUILD) && cpack -G DEB
+package:
+	@./packaging/build-deb.sh build-pkg

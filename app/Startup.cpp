@@ -48,7 +48,7 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
 QIcon ProgramIcon() {
   QIcon icon;
   for (const QString& size : QDir(QStringLiteral(":/icons")).entryList())
-    icon.addFile(QStringLiteral(":/icons/%1/apps/org.versewell.Versewell.png").arg(size));
+    icon.addFile(QStringLiteral(":/icons/%1/apps/org.versewell.versewell.png").arg(size));
   return icon;
 }
 
@@ -57,7 +57,7 @@ QIcon ProgramIcon() {
 void StartVersewell(TApplication& app) {
   // The name the desktop lists the program under; window titles stay the forms' own.
   QApplication::setApplicationName(QStringLiteral("Versewell"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.versewell.Versewell"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.versewell.versewell"));
   QApplication::setWindowIcon(ProgramIcon());
   app.SetTitle("Versewell");
   app.CreateForm(RhymesForm);

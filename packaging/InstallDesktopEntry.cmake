@@ -1,5 +1,5 @@
 # Runs at install time rather than at configure time, since `cmake --install --prefix` and
-# CPack choose the prefix only then, and the entry has to name the folder the pages land in.
+# a packager choose the prefix only then, and the entry has to name the folder the pages land in.
 # Expects VERSEWELL_BINDIR, VERSEWELL_DATADIR, VERSEWELL_DESKTOP_TEMPLATE and
 # VERSEWELL_DESKTOP_WORK from the install rule.
 
@@ -22,6 +22,6 @@ set(VERSEWELL_PAGES_DIR "${full_DATADIR}/versewell/pages")
 
 # One work file per destination: several installs of one build may run at once.
 string(MD5 key "$ENV{DESTDIR}|${CMAKE_INSTALL_PREFIX}")
-set(entry "${VERSEWELL_DESKTOP_WORK}/${key}/org.versewell.Versewell.desktop")
+set(entry "${VERSEWELL_DESKTOP_WORK}/${key}/org.versewell.versewell.desktop")
 configure_file("${VERSEWELL_DESKTOP_TEMPLATE}" "${entry}" @ONLY)
 file(INSTALL DESTINATION "${full_DATADIR}/applications" TYPE FILE FILES "${entry}")

@@ -6,9 +6,9 @@ cd "$(dirname "$0")/icons/hicolor"
 
 command -v rsvg-convert >/dev/null || { echo "render-icons: rsvg-convert is missing (librsvg2-bin)" >&2; exit 1; }
 
-svg=scalable/apps/org.versewell.Versewell.svg
+svg=scalable/apps/org.versewell.versewell.svg
 for size in 16 32 48 64 128 256; do
   mkdir -p "${size}x${size}/apps"
   rsvg-convert --width "$size" --height "$size" --keep-aspect-ratio \
-    --output "${size}x${size}/apps/org.versewell.Versewell.png" "$svg"
+    --output "${size}x${size}/apps/org.versewell.versewell.png" "$svg"
 done

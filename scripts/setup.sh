@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# setup.sh [run|check|package]: installs the Debian 12 packages that one of the three jobs needs.
+# setup.sh [run|check|package] [--print]: installs the Debian 12 packages that one of the three
+# jobs needs; with --print, only lists those that are missing.
 #   run      building the program and running it (./run.sh)
 #   check    that, and everything the tests need (./check.sh)
 #   package  that, and building and checking the Debian package (packaging/build-deb.sh, .ci/run)
 # Safe to run again: it installs only what is missing and says nothing when all is present.
 set -euo pipefail
 job=${1:-check}
+print=${2:-}
 
 run=(
   # a compiler and a build tool for CMake; Qt's development package brings the platform plugins
@@ -47,6 +49,10 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
+if [ "$print" = --print ]; then
+  [ ${#missing[@]} -eq 0 ] || printf '%s\n' "${missing[@]}"
+  exit 0
+fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=()

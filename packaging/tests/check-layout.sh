@@ -4,7 +4,7 @@
 set -euo pipefail
 stage=$1 prefix=$2 source=$3 version=$4
 root=$stage$prefix
-id=org.versewell.Versewell
+id=org.versewell.versewell
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -22,6 +22,9 @@ expected=(
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$id.svg"
+  "share/man/man1/versewell.1"
+  "share/doc/versewell/LICENSE"
+  "share/doc/versewell/NOTICE"
 )
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x$size/apps/$id.png"); done
 for page in "${pages[@]}"; do expected+=("share/versewell/pages/$page"); done
@@ -56,6 +59,7 @@ check_key Exec "$prefix/bin/versewell"
 check_key Name Versewell
 check_key Icon "$id"
 check_key StartupWMClass Versewell
+check_key StartupNotify true
 check_key Type Application
 
 for size in "${sizes[@]}"; do

@@ -13,7 +13,7 @@ bash "$stage_sh" "$cmake" "$build" "$stage" "$prefix" >"$work/install.log" 2>&1 
   die "staging the install failed"
 : >"$work/install.log"
 
-entry=$stage$prefix/share/applications/org.versewell.Versewell.desktop
+entry=$stage$prefix/share/applications/org.versewell.versewell.desktop
 [ -f "$entry" ] || die "no desktop entry at $entry"
 key() { sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$1"'=//p}' "$entry"; }
 command=$(key Exec) path=$(key Path)
