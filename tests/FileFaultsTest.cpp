@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "Exceptions.h"
 #include "FakeWindow.h"
 #include "FileSystem.h"
@@ -157,49 +158,65 @@ class FileFaults : public ::testing::Test {
   int descriptorsBefore_ = 0;
 };
 
-TEST_F(FileFaults, EveryCallOfALoadFailingWithEveryErrno) {
-  int rows = 0;
-  for (const Scenario& scenario : kScenarios) {
-    for (const auto& entry : std::filesystem::directory_iterator("."))
-      std::filesystem::remove(entry.path());
-    WriteFile(scenario.stored, kPage);
+// One call of a load, by its place among the calls of its scenario.
+struct CallAt {
+  const Scenario* scenario;
+  std::size_t at;
+};
 
-    Faults clean;
-    ASSERT_EQ(Load(clean), "") << scenario.name;
-    ASSERT_EQ(window_.display, kText) << scenario.name;
-    std::vector<Call> expected;
-    for (const auto& [call, step] : scenario.calls) expected.push_back(call);
-    ASSERT_EQ(clean.calls, expected) << scenario.name << ": the calls of a load";
-
-    for (std::size_t at = 0; at < scenario.calls.size(); ++at) {
-      const auto [call, step] = scenario.calls[at];
-      for (const Errno& e : kErrnos) {
-        if (e.value == EINTR && !CanBeInterrupted(call)) continue;
-        SCOPED_TRACE(std::string(scenario.name) + ": " + CallName(call) + " #" +
-                     std::to_string(at) + " fails with " + std::strerror(e.value));
-        std::string message, display;
-        if (e.value == EINTR || step == Step::StreamClose ||
-            (step == Step::FirstOpen && e.value == ENOENT)) {
-          display = kText;
-        } else if (step == Step::CheckOpen || step == Step::FirstOpen || step == Step::CheckClose) {
-          message = e.message;
-          if (step == Step::CheckClose) display = kText;
-        } else {
-          message = (step == Step::Read ? "Read error on " : "Cannot open file ") +
-                    std::string("Vowel.Txt");
-        }
-        Faults faults;
-        faults.failAt = static_cast<int>(at);
-        faults.error = e.value;
-        EXPECT_EQ(Load(faults), message);
-        EXPECT_EQ(window_.display, display);
-        EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore_) << "a descriptor was left open";
-        ++rows;
-      }
-    }
-  }
-  RecordProperty("rows", rows);
+std::vector<CallAt> EveryCall() {
+  std::vector<CallAt> cases;
+  for (const Scenario& scenario : kScenarios)
+    for (std::size_t at = 0; at < scenario.calls.size(); ++at) cases.push_back({&scenario, at});
+  return cases;
 }
+
+class FailingCall : public FileFaults, public ::testing::WithParamInterface<CallAt> {};
+
+// The call fails with each errno in turn; the load before shows the calls are the expected ones.
+TEST_P(FailingCall, ShowsWhatTheUserMustSee) {
+  const Scenario& scenario = *GetParam().scenario;
+  const std::size_t at = GetParam().at;
+  const auto [call, step] = scenario.calls[at];
+  WriteFile(scenario.stored, kPage);
+
+  Faults clean;
+  ASSERT_EQ(Load(clean), "");
+  ASSERT_EQ(window_.display, kText);
+  std::vector<Call> expected;
+  for (const auto& [c, s] : scenario.calls) expected.push_back(c);
+  ASSERT_EQ(clean.calls, expected) << "the calls of a load";
+
+  for (const Errno& e : kErrnos) {
+    if (e.value == EINTR && !CanBeInterrupted(call)) continue;
+    SCOPED_TRACE(std::string("fails with ") + std::strerror(e.value));
+    std::string message, display;
+    if (e.value == EINTR || step == Step::StreamClose ||
+        (step == Step::FirstOpen && e.value == ENOENT)) {
+      display = kText;
+    } else if (step == Step::CheckOpen || step == Step::FirstOpen || step == Step::CheckClose) {
+      message = e.message;
+      if (step == Step::CheckClose) display = kText;
+    } else {
+      message =
+          std::string(step == Step::Read ? "Read error on " : "Cannot open file ") + "Vowel.Txt";
+    }
+    Faults faults;
+    faults.failAt = static_cast<int>(at);
+    faults.error = e.value;
+    EXPECT_EQ(Load(faults), message);
+    EXPECT_EQ(window_.display, display);
+    EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore_) << "a descriptor was left open";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCall, FailingCall, ::testing::ValuesIn(EveryCall()),
+                         [](const ::testing::TestParamInfo<CallAt>& info) {
+                           const CallAt& c = info.param;
+                           return CaseName(std::string(c.scenario->name) + " " +
+                                           std::to_string(c.at) + " " +
+                                           CallName(c.scenario->calls[c.at].first));
+                         });
 
 // A read may bring fewer bytes than asked at any point; the page still shows whole.
 TEST_F(FileFaults, ShortAndInterruptedReadsShowThePageWhole) {
