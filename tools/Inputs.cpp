@@ -1,20 +1,26 @@
 #include "Inputs.h"
 
-namespace pages {
+#include "SecondSource.h"
 
-std::string missingInput(const InputPaths& paths) {
-  for (const auto& p : {paths.dictionary(), paths.frequencies(), paths.wordList, paths.blockList})
+namespace RhymeLists {
+
+std::string MissingInput(const InputPaths& paths) {
+  for (const auto& p : {paths.Dictionary(), paths.Frequencies(), paths.wordList, paths.blockList,
+                        paths.corrections, std::filesystem::path(kEspeak)})
     if (!std::filesystem::is_regular_file(p)) return p.string();
   return {};
 }
 
-Inputs loadInputs(const InputPaths& paths) {
+Inputs LoadInputs(const InputPaths& paths) {
   Inputs in;
-  in.dictionary = parseDictionary(readFile(paths.dictionary()));
-  in.lexicon = chooseWords(in.dictionary, parseFrequencies(readFile(paths.frequencies())),
-                           parseWordList(readFile(paths.wordList)),
-                           parseBlockList(readFile(paths.blockList)));
+  in.dictionary = ParseDictionary(ReadFile(paths.Dictionary()));
+  in.frequency = ParseFrequencies(ReadFile(paths.Frequencies()));
+  in.wordList = ParseWordList(ReadFile(paths.wordList));
+  std::set<std::string> blocked = ParseBlockList(ReadFile(paths.blockList));
+  std::map<std::string, std::string> corrections = ParseCorrections(ReadFile(paths.corrections));
+  in.lexicon =
+      ChooseWords({in.dictionary, in.frequency, in.wordList, blocked, corrections}, HearAll);
   return in;
 }
 
-}  // namespace pages
+}  // namespace RhymeLists

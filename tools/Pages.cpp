@@ -4,52 +4,38 @@
 #include <stdexcept>
 #include <tuple>
 
-namespace pages {
+namespace RhymeLists {
 namespace {
 
-// Lower-case letters only. Single letters and words without a vowel letter are letter
-// names or abbreviations that the dictionary spells out (s, mph, lbs).
-bool isPlain(const std::string& w) {
-  return w.size() > 1 &&
-         std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; }) &&
-         w.find_first_of("aeiouy") != std::string::npos;
-}
+struct Member {
+  bool spellsO = false;  // its stressed vowel written with an o
+  bool first = false;    // there by its first pronunciation
+  std::string onset;
+};
 
 struct Family {
   Type type = Type::Single;
-  std::map<std::string, bool> spellsO;  // member -> its stressed vowel written with an o
+  std::map<std::string, Member> members;
 };
 
-// The frequency list splits "you're" and "we'll" at the apostrophe and counts the tails as
-// words; its "re" is that tail far more than the word.
-bool isContractionTail(const std::string& w) { return w == "re" || w == "ve" || w == "ll"; }
+bool hasTrueRhyme(const Family& f) {
+  for (auto a = f.members.begin(); a != f.members.end(); ++a)
+    for (auto b = std::next(a); b != f.members.end(); ++b)
+      if (TrulyRhyme(a->first, a->second.onset, b->first, b->second.onset)) return true;
+  return false;
+}
 
 }  // namespace
 
-Lexicon chooseWords(const std::vector<Entry>& dictionary,
-                    const std::map<std::string, long long>& frequency,
-                    const std::set<std::string>& wordList, const std::set<std::string>& blocked) {
-  Lexicon lex;
-  for (const Entry& e : dictionary) {
-    if (!isPlain(e.word) || isContractionTail(e.word) || blocked.count(e.word) ||
-        !wordList.count(e.word))
-      continue;
-    auto f = frequency.find(e.word);
-    if (f == frequency.end()) continue;
-    lex.count[e.word] = f->second;
-    lex.phones[e.word].push_back(e.phones);
-  }
-  return lex;
-}
-
-std::vector<Page> buildPages(const Lexicon& lexicon, size_t budget) {
+std::vector<Page> BuildPages(const Lexicon& lexicon, size_t budget) {
   std::map<std::string, Family> families;  // by rhyme part
   for (const auto& [word, prons] : lexicon.phones)
-    for (const std::string& p : prons)
-      if (auto r = rhymeOf(p)) {
+    for (size_t i = 0; i < prons.size(); ++i)
+      if (auto r = RhymeOf(prons[i])) {
         Family& f = families[r->part];
         f.type = r->type;
-        f.spellsO.emplace(word, spellsWithO(word, r->syllablesBefore));
+        f.members.emplace(
+            word, Member{SpellsWithO(word, r->syllablesBefore, r->syllables), i == 0, r->onset});
       }
 
   auto count = [&](const std::string& w) { return lexicon.count.at(w); };
@@ -60,21 +46,25 @@ std::vector<Page> buildPages(const Lexicon& lexicon, size_t budget) {
 
   std::map<std::pair<std::string_view, Type>, std::vector<Group>> byPage;
   for (const auto& [part, family] : families) {
-    if (family.spellsO.size() < 2) continue;
+    if (family.members.size() < 2 || !hasTrueRhyme(family)) continue;
     bool spellsO = false;
-    if (needsSpelling(part)) {
+    if (NeedsSpelling(part)) {
       long long o = 0, all = 0;
-      for (const auto& [w, isO] : family.spellsO) {
+      for (const auto& [w, m] : family.members) {
         all += count(w);
-        if (isO) o += count(w);
+        if (m.spellsO) o += count(w);
       }
       spellsO = 2 * o > all;
     }
     Group g;
-    for (const auto& member : family.spellsO) g.words.push_back(member.first);
+    for (const auto& member : family.members) g.words.push_back(member.first);
     std::sort(g.words.begin(), g.words.end(), moreCommon);
+    auto head = std::find_if(g.words.begin(), g.words.end(),
+                             [&](const std::string& w) { return family.members.at(w).first; });
+    if (head == g.words.end()) continue;  // no word is here but through a variant
+    std::rotate(g.words.begin(), head, head + 1);
     g.parts.push_back(part);
-    byPage[{vowelCode(part, spellsO), family.type}].push_back(std::move(g));
+    byPage[{VowelCode(part, spellsO), family.type}].push_back(std::move(g));
   }
 
   std::vector<Page> pages;
@@ -89,15 +79,17 @@ std::vector<Page> buildPages(const Lexicon& lexicon, size_t budget) {
       // Two pronunciations of the same words can make one family twice; show it once.
       std::map<std::vector<std::string>, size_t> seen;
       for (Group& g : groups) {
-        auto [it, fresh] = seen.emplace(g.words, page.groups.size());
+        std::vector<std::string> members = g.words;
+        std::sort(members.begin(), members.end());
+        auto [it, fresh] = seen.emplace(members, page.groups.size());
         if (fresh)
           page.groups.push_back(std::move(g));
         else
           page.groups[it->second].parts.push_back(g.parts.front());
       }
-      size_t size = heading(v.code, t).size();
+      size_t size = Heading(v.code, t).size();
       while (page.kept < page.groups.size()) {
-        size_t line = groupLine(page.groups[page.kept]).size();
+        size_t line = GroupLine(page.groups[page.kept]).size();
         if (size + line > budget) break;
         size += line;
         ++page.kept;
@@ -108,18 +100,18 @@ std::vector<Page> buildPages(const Lexicon& lexicon, size_t budget) {
   return pages;
 }
 
-std::string pageName(const Page& page) {
+std::string PageName(const Page& page) {
   return std::string(page.code) + "." + std::to_string(static_cast<int>(page.type));
 }
 
-std::string heading(std::string_view code, Type type) {
+std::string Heading(std::string_view code, Type type) {
   for (const Vowel& v : kVowels)
     if (v.code == code)
-      return std::string(v.caption) + "  " + std::string(typeName(type)) + " rhymes\r\n\r\n";
+      return std::string(v.caption) + "  " + std::string(TypeName(type)) + " rhymes\r\n\r\n";
   throw std::invalid_argument("no vowel code " + std::string(code));
 }
 
-std::string groupLine(const Group& group) {
+std::string GroupLine(const Group& group) {
   std::string line;
   for (char c : group.words.front()) line += static_cast<char>(c - 'a' + 'A');
   line += ':';
@@ -130,34 +122,10 @@ std::string groupLine(const Group& group) {
   return line + "\r\n";
 }
 
-std::string render(const Page& page) {
-  std::string text = heading(page.code, page.type);
-  for (size_t i = 0; i < page.kept; ++i) text += groupLine(page.groups[i]);
+std::string Render(const Page& page) {
+  std::string text = Heading(page.code, page.type);
+  for (size_t i = 0; i < page.kept; ++i) text += GroupLine(page.groups[i]);
   return text;
 }
 
-Coverage coverage(const Lexicon& lexicon, const std::vector<Page>& pages, size_t top) {
-  std::set<std::string> placed, shown;
-  for (const Page& p : pages)
-    for (size_t i = 0; i < p.groups.size(); ++i) {
-      placed.insert(p.groups[i].words.begin(), p.groups[i].words.end());
-      if (i < p.kept) shown.insert(p.groups[i].words.begin(), p.groups[i].words.end());
-    }
-  std::vector<std::string> ranked(placed.begin(), placed.end());
-  std::sort(ranked.begin(), ranked.end(), [&](const std::string& a, const std::string& b) {
-    long long ca = lexicon.count.at(a), cb = lexicon.count.at(b);
-    return ca != cb ? ca > cb : a < b;
-  });
-  if (ranked.size() > top) ranked.resize(top);
-  Coverage c;
-  c.considered = ranked.size();
-  for (const std::string& w : ranked) {
-    if (shown.count(w))
-      ++c.found;
-    else
-      c.cut.push_back(w);
-  }
-  return c;
-}
-
-}  // namespace pages
+}  // namespace RhymeLists

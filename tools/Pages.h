@@ -2,30 +2,20 @@
 #pragma once
 
 #include "Rules.h"
-#include "Sources.h"
+#include "Words.h"
 
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-namespace pages {
+namespace RhymeLists {
 
 inline constexpr size_t kBudget = 32000;  // below the program's 32,758 with room for a writer's own
 
-struct Lexicon {
-  std::map<std::string, long long> count;                  // the chosen words
-  std::map<std::string, std::vector<std::string>> phones;  // their pronunciations
-};
-
-// Lower-case alphabetic words of the dictionary that the frequency list (case as given) and
-// the word list both hold, less the blocked ones.
-Lexicon chooseWords(const std::vector<Entry>& dictionary,
-                    const std::map<std::string, long long>& frequency,
-                    const std::set<std::string>& wordList, const std::set<std::string>& blocked);
-
 struct Group {
-  std::vector<std::string> words;  // most common first
+  // Most common first, led by the most common word that its first pronunciation puts here.
+  std::vector<std::string> words;
   std::vector<std::string> parts;  // several when pronunciations made the same family twice
 };
 
@@ -36,21 +26,14 @@ struct Page {
   size_t kept = 0;            // how many of them fit the budget
 };
 
-// All 45 pages, vowel by vowel, Single to Triple.
-std::vector<Page> buildPages(const Lexicon& lexicon, size_t budget = kBudget);
+// All 45 pages, vowel by vowel, Single to Triple. A family becomes a group when two of its
+// words truly rhyme (not welcome and unwelcome alone) and one of them is there by its first
+// pronunciation.
+std::vector<Page> BuildPages(const Lexicon& lexicon, size_t budget = kBudget);
 
-std::string pageName(const Page& page);
-std::string heading(std::string_view code, Type type);  // "(ood)  Single rhymes"
-std::string groupLine(const Group& group);              // "GOOD: could, would\r\n"
-std::string render(const Page& page);                   // heading and the kept groups
+std::string PageName(const Page& page);
+std::string Heading(std::string_view code, Type type);  // "(ood)  Single rhymes"
+std::string GroupLine(const Group& group);              // "GOOD: could, would\r\n"
+std::string Render(const Page& page);                   // heading and the kept groups
 
-struct Coverage {
-  size_t considered = 0;
-  size_t found = 0;
-  std::vector<std::string> cut;  // considered but in no file, most common first
-};
-
-// Of the `top` most common chosen words that have a rhyme partner, how many made a file.
-Coverage coverage(const Lexicon& lexicon, const std::vector<Page>& pages, size_t top = 5000);
-
-}  // namespace pages
+}  // namespace RhymeLists

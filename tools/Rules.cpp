@@ -1,11 +1,12 @@
 #include "Rules.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <stdexcept>
 #include <vector>
 
-namespace pages {
+namespace RhymeLists {
 
 const std::array<Vowel, 15> kVowels = {{
     {"A", "(ay)"},
@@ -47,7 +48,7 @@ std::string_view base(std::string_view phone) {
   return stressOf(phone) ? phone.substr(0, phone.size() - 1) : phone;
 }
 
-// Before R the dictionary writes these pairs at random; the first of each pair stands for both.
+// Before R the Dictionary() writes these pairs at random; the first of each pair stands for both.
 std::string_view beforeR(std::string_view vowel) {
   if (vowel == "IH") return "IY";
   if (vowel == "OW") return "AO";
@@ -72,7 +73,7 @@ bool isVowelLetter(std::string_view word, size_t i) {
 
 }  // namespace
 
-std::optional<Rhyme> rhymeOf(std::string_view phones) {
+std::optional<Rhyme> RhymeOf(std::string_view phones) {
   std::vector<std::string_view> ph = split(phones);
   size_t stressed = ph.size();
   int before = 0, after = 0, vowels = 0;
@@ -89,6 +90,10 @@ std::optional<Rhyme> rhymeOf(std::string_view phones) {
   after = vowels - before - 1;
   if (after > 2) return std::nullopt;
 
+  std::string onset;
+  for (size_t i = stressed; i > 0 && !stressOf(ph[i - 1]); --i)
+    onset = std::string(ph[i - 1]) + (onset.empty() ? "" : " ") + onset;
+
   std::string part;
   for (size_t i = stressed; i < ph.size(); ++i) {
     std::string_view p = base(ph[i]);
@@ -98,12 +103,12 @@ std::optional<Rhyme> rhymeOf(std::string_view phones) {
     if (!part.empty()) part += ' ';
     part += p;
   }
-  return Rhyme{part, static_cast<Type>(after + 1), before};
+  return Rhyme{part, static_cast<Type>(after + 1), before, vowels, onset};
 }
 
-bool needsSpelling(std::string_view part) { return part.substr(0, part.find(' ')) == "AA"; }
+bool NeedsSpelling(std::string_view part) { return part.substr(0, part.find(' ')) == "AA"; }
 
-std::string_view vowelCode(std::string_view part, bool familySpellsO) {
+std::string_view VowelCode(std::string_view part, bool familySpellsO) {
   std::vector<std::string_view> ph = split(part);
   if (ph.empty()) throw std::invalid_argument("empty rhyme part");
   bool r = ph.size() > 1 && ph[1] == "R";
@@ -119,12 +124,21 @@ std::string_view vowelCode(std::string_view part, bool familySpellsO) {
   return it->second;
 }
 
-bool spellsWithO(std::string_view word, int syllablesBefore) {
+bool SpellsWithO(std::string_view word, int syllablesBefore, int syllables) {
+  // Vowel letters in a row are one syllable, except a hiatus while the word has syllables to
+  // spare for it.
+  int groups = 0;
+  for (size_t i = 0; i < word.size(); ++i)
+    if (isVowelLetter(word, i) && (i == 0 || !isVowelLetter(word, i - 1))) ++groups;
+  int spare = syllables - groups;
   int group = -1;
   bool inGroup = false;
   for (size_t i = 0; i < word.size(); ++i) {
     bool v = isVowelLetter(word, i);
-    if (v && !inGroup) ++group;
+    bool hiatus =
+        v && inGroup && spare > 0 && word[i] == 'o' && (word[i - 1] == 'i' || word[i - 1] == 'e');
+    if (hiatus) --spare;
+    if (v && (!inGroup || hiatus)) ++group;
     inGroup = v;
     if (v && group == syllablesBefore && word[i] == 'o') return true;
     if (group > syllablesBefore) return false;
@@ -133,7 +147,46 @@ bool spellsWithO(std::string_view word, int syllablesBefore) {
   return group < syllablesBefore && word.find('o') != std::string_view::npos;
 }
 
-std::string_view typeName(Type type) {
+std::string LooseKey(std::string_view part) {
+  std::vector<std::string_view> ph = split(part);
+  std::string key;
+  for (size_t i = 0; i < ph.size(); ++i) {
+    std::string_view p = ph[i];
+    bool vowel = p.size() == 2 && std::string_view("AEIOU").find(p[0]) != std::string_view::npos;
+    if (i == 0) {
+      // The caught/cot distinction away from R is one a poet does not hear.
+      if (p == "AO" && !(ph.size() > 1 && ph[1] == "R")) p = "AA";
+    } else if (p == "R" && ph[i - 1] == "ER") {
+      continue;
+    } else if (vowel && p != "ER") {
+      p = "@";
+    }
+    if (!key.empty()) key += ' ';
+    key += p;
+  }
+  return key;
+}
+
+bool TrulyRhyme(std::string_view a, std::string_view onsetA, std::string_view b,
+                std::string_view onsetB) {
+  if (onsetA == onsetB) return false;
+  if (a.size() > b.size()) std::swap(a, b), std::swap(onsetA, onsetB);
+  if (!b.ends_with(a)) return true;
+  if (onsetA.empty()) {
+    // Only a prefix makes a longer form of a word that starts with its vowel (able, unable);
+    // soften is no form of often.
+    static constexpr std::string_view kPrefixes[] = {"un",  "in",    "im",   "il",  "ir",
+                                                     "dis", "re",    "non",  "mis", "pre",
+                                                     "co",  "under", "over", "out", "sub"};
+    std::string_view front = b.substr(0, b.size() - a.size());
+    return std::find(std::begin(kPrefixes), std::end(kPrefixes), front) == std::end(kPrefixes);
+  }
+  bool sameEnd = onsetB.ends_with(onsetA) && (onsetB.size() == onsetA.size() ||
+                                              onsetB[onsetB.size() - onsetA.size() - 1] == ' ');
+  return !sameEnd;
+}
+
+std::string_view TypeName(Type type) {
   switch (type) {
     case Type::Single:
       return "Single";
@@ -145,4 +198,4 @@ std::string_view typeName(Type type) {
   throw std::invalid_argument("rhyme type");
 }
 
-}  // namespace pages
+}  // namespace RhymeLists

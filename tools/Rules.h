@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace pages {
+namespace RhymeLists {
 
 enum class Type { Single = 1, Double = 2, Triple = 3 };
 
@@ -16,11 +16,15 @@ struct Rhyme {
   std::string part;
   Type type;
   int syllablesBefore;  // vowels ahead of the stressed one, to find how it is spelt
+  int syllables;
+  // The consonants just ahead of the stressed vowel: words that share them as well as the part
+  // are identical rhymes (welcome, unwelcome), not rhymes.
+  std::string onset;
 };
 
 // No value for pronunciations without a primary stress or with more than two syllables
 // after it.
-std::optional<Rhyme> rhymeOf(std::string_view phones);
+std::optional<Rhyme> RhymeOf(std::string_view phones);
 
 struct Vowel {
   std::string_view code;     // as in the page names: "A", "Ah", ... "Ur"
@@ -29,12 +33,23 @@ struct Vowel {
 extern const std::array<Vowel, 15> kVowels;
 
 // A part led by AA sits under (ob) or (ah) by how its family spells the vowel.
-bool needsSpelling(std::string_view part);
-std::string_view vowelCode(std::string_view part, bool familySpellsO = false);
+bool NeedsSpelling(std::string_view part);
+std::string_view VowelCode(std::string_view part, bool familySpellsO = false);
 
-// Whether the letters of the stressed vowel hold an o ("job", not "father").
-bool spellsWithO(std::string_view word, int syllablesBefore);
+// Whether the letters of the stressed vowel hold an o ("job", not "father"). Knowing how many
+// syllables the word has lets a vowel pair that is two syllables (the "io" of curiosity, the
+// "eo" of geology) count as two.
+bool SpellsWithO(std::string_view word, int syllablesBefore, int syllables = 0);
 
-std::string_view typeName(Type type);
+// A rhyme part with its weak vowels written alike, for comparing pronunciations from sources
+// that write weak vowels differently.
+std::string LooseKey(std::string_view part);
 
-}  // namespace pages
+// Two words with one rhyme part truly rhyme when the sounds ahead of it differ, and one word is
+// not just the other with more in front (welcome, unwelcome; patient, impatient).
+bool TrulyRhyme(std::string_view a, std::string_view onsetA, std::string_view b,
+                std::string_view onsetB);
+
+std::string_view TypeName(Type type);
+
+}  // namespace RhymeLists

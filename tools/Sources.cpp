@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace pages {
+namespace RhymeLists {
 namespace {
 
 std::string_view trim(std::string_view s) {
@@ -65,7 +65,7 @@ void expect(std::string_view json, size_t& at, char c) {
 
 }  // namespace
 
-std::vector<Entry> parseDictionary(std::string_view text) {
+std::vector<Entry> ParseDictionary(std::string_view text) {
   std::vector<Entry> entries;
   forEachLine(text, [&](std::string_view line) {
     line = trim(line);
@@ -75,17 +75,17 @@ std::vector<Entry> parseDictionary(std::string_view text) {
     size_t valueEnd = line.rfind('"');
     if (keyEnd == std::string_view::npos || valueStart == std::string_view::npos ||
         valueEnd <= valueStart)
-      throw std::runtime_error("dictionary: bad entry: " + std::string(line));
+      throw std::runtime_error("Dictionary(): bad entry: " + std::string(line));
     std::string_view phones = line.substr(valueStart + 1, valueEnd - valueStart - 1);
     phones = trim(phones.substr(0, phones.find('#')));
     entries.push_back(
         {std::string(withoutVariant(line.substr(1, keyEnd - 1))), std::string(phones)});
   });
-  if (entries.empty()) throw std::runtime_error("dictionary: no entries");
+  if (entries.empty()) throw std::runtime_error("Dictionary(): no entries");
   return entries;
 }
 
-std::map<std::string, long long> parseFrequencies(std::string_view json) {
+std::map<std::string, long long> ParseFrequencies(std::string_view json) {
   std::map<std::string, long long> counts;
   size_t at = 0;
   expect(json, at, '[');
@@ -132,7 +132,7 @@ std::map<std::string, long long> parseFrequencies(std::string_view json) {
   return counts;
 }
 
-std::set<std::string> parseWordList(std::string_view text) {
+std::set<std::string> ParseWordList(std::string_view text) {
   std::set<std::string> words;
   forEachLine(text, [&](std::string_view line) {
     if (!line.empty()) words.emplace(line);
@@ -140,7 +140,7 @@ std::set<std::string> parseWordList(std::string_view text) {
   return words;
 }
 
-std::set<std::string> parseBlockList(std::string_view text) {
+std::set<std::string> ParseBlockList(std::string_view text) {
   std::set<std::string> words;
   forEachLine(text, [&](std::string_view line) {
     line = trim(line.substr(0, line.find('#')));
@@ -149,7 +149,20 @@ std::set<std::string> parseBlockList(std::string_view text) {
   return words;
 }
 
-std::string readFile(const std::filesystem::path& path) {
+std::map<std::string, std::string> ParseCorrections(std::string_view text) {
+  std::map<std::string, std::string> out;
+  forEachLine(text, [&](std::string_view line) {
+    line = trim(line.substr(0, line.find('#')));
+    if (line.empty()) return;
+    size_t space = line.find(' ');
+    if (space == std::string_view::npos)
+      throw std::runtime_error("corrections: no pronunciation for " + std::string(line));
+    out[std::string(line.substr(0, space))] = std::string(trim(line.substr(space)));
+  });
+  return out;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot open " + path.string());
   std::ostringstream s;
@@ -157,4 +170,4 @@ std::string readFile(const std::filesystem::path& path) {
   return s.str();
 }
 
-}  // namespace pages
+}  // namespace RhymeLists

@@ -1,4 +1,4 @@
-// Reading the generator's inputs: the pronouncing dictionary, the spoken word frequencies,
+// Reading the generator's inputs: the pronouncing Dictionary(), the spoken word Frequencies(),
 // the system word list and the block list.
 #pragma once
 
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pages {
+namespace RhymeLists {
 
 // One pronunciation: ARPAbet phones with stress digits on the vowels, e.g. "HH IY1 R".
 struct Entry {
@@ -17,17 +17,20 @@ struct Entry {
   std::string phones;
 };
 
-// The dictionary module holds one `"word": "PHONES",` entry a line. Variant markers such
+// The Dictionary() module holds one `"word": "PHONES",` entry a line. Variant markers such
 // as "(2)" and trailing "# ..." remarks are removed; the word is kept as written.
-std::vector<Entry> parseDictionary(std::string_view text);
+std::vector<Entry> ParseDictionary(std::string_view text);
 
 // A JSON array of {"word": ..., "count": ...}; words keep their case.
-std::map<std::string, long long> parseFrequencies(std::string_view json);
+std::map<std::string, long long> ParseFrequencies(std::string_view json);
 
 // One word a line. In the block list, '#' starts a remark and blank lines are skipped.
-std::set<std::string> parseWordList(std::string_view text);
-std::set<std::string> parseBlockList(std::string_view text);
+std::set<std::string> ParseWordList(std::string_view text);
+std::set<std::string> ParseBlockList(std::string_view text);
 
-std::string readFile(const std::filesystem::path& path);
+// "word  PHONES" a line, with remarks as in the block list.
+std::map<std::string, std::string> ParseCorrections(std::string_view text);
 
-}  // namespace pages
+std::string ReadFile(const std::filesystem::path& path);
+
+}  // namespace RhymeLists

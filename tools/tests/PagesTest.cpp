@@ -1,6 +1,8 @@
 // The committed rhyme lists in data/: their bytes, and, when the inputs are installed,
-// that the generator makes them again and that they rhyme by the dictionary.
+// that the generator makes them again and that they rhyme by the Dictionary().
 #include "Inputs.h"
+#include "Pages.h"
+#include "Report.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +10,12 @@
 #include <iostream>
 #include <sstream>
 
-using namespace pages;
+using namespace RhymeLists;
 
 namespace {
 
 const std::filesystem::path kData = PAGE_DATA_DIR;
-const InputPaths kInputs{PAGE_MODULES, PAGE_WORD_LIST, PAGE_BLOCK_LIST};
+const InputPaths kInputs{PAGE_MODULES, PAGE_WORD_LIST, PAGE_BLOCK_LIST, PAGE_CORRECTIONS};
 
 struct Name {
   std::string_view code;
@@ -51,34 +53,12 @@ bool isGroupLine(std::string_view line) {
   return line == "\r";
 }
 
-// The groups of a page, head word first, from its text.
-std::vector<std::vector<std::string>> groupsOf(const std::string& text) {
-  std::vector<std::vector<std::string>> groups;
-  std::istringstream in(text);
-  std::string line;
-  for (int n = 0; std::getline(in, line); ++n) {
-    if (n < 2) continue;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::vector<std::string> words;
-    std::string w;
-    for (char c : line) {
-      if (c >= 'A' && c <= 'Z')
-        w += static_cast<char>(c - 'A' + 'a');
-      else if (c >= 'a' && c <= 'z')
-        w += c;
-      else if (!w.empty())
-        words.push_back(std::move(w)), w.clear();
-    }
-    if (!w.empty()) words.push_back(std::move(w));
-    groups.push_back(std::move(words));
-  }
-  return groups;
-}
+std::vector<std::vector<std::string>> groupsOf(const std::string& text) { return ReadGroups(text); }
 
 class WithInputs : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (missingInput(kInputs).empty()) inputs_ = new Inputs(loadInputs(kInputs));
+    if (MissingInput(kInputs).empty()) inputs_ = new Inputs(LoadInputs(kInputs));
   }
   static void TearDownTestSuite() {
     delete inputs_;
@@ -86,7 +66,7 @@ class WithInputs : public testing::Test {
   }
   void SetUp() override {
     if (!inputs_)
-      GTEST_SKIP() << "missing " << missingInput(kInputs)
+      GTEST_SKIP() << "missing " << MissingInput(kInputs)
                    << "; tools/install-inputs.sh installs the inputs";
   }
   static Inputs* inputs_;
@@ -98,7 +78,7 @@ Inputs* WithInputs::inputs_ = nullptr;
 TEST(CommittedPages, KeepTheByteRulesAndTheLayout) {
   for (const Name& n : allNames()) {
     SCOPED_TRACE(n.file());
-    std::string bytes = readFile(kData / n.file());
+    std::string bytes = ReadFile(kData / n.file());
     EXPECT_LE(bytes.size(), kBudget);
     EXPECT_EQ(bytes.find('\0'), std::string::npos);
     EXPECT_EQ(bytes.find("\xEC\n"), std::string::npos);
@@ -110,9 +90,9 @@ TEST(CommittedPages, KeepTheByteRulesAndTheLayout) {
         ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << "bare CR at " << i;
       }
     }
-    ASSERT_EQ(bytes.compare(0, heading(n.code, n.type).size(), heading(n.code, n.type)), 0);
+    ASSERT_EQ(bytes.compare(0, Heading(n.code, n.type).size(), Heading(n.code, n.type)), 0);
     ASSERT_TRUE(bytes.ends_with("\r\n"));
-    std::istringstream in(bytes.substr(heading(n.code, n.type).size()));
+    std::istringstream in(bytes.substr(Heading(n.code, n.type).size()));
     size_t words = 0;
     for (std::string line; std::getline(in, line);) {
       ASSERT_TRUE(isGroupLine(line)) << line;
@@ -124,9 +104,9 @@ TEST(CommittedPages, KeepTheByteRulesAndTheLayout) {
 }
 
 TEST_F(WithInputs, TheGeneratorMakesTheCommittedPagesAgain) {
-  for (const Page& p : buildPages(inputs_->lexicon))
-    EXPECT_TRUE(render(p) == readFile(kData / pageName(p)))
-        << "data/" << pageName(p)
+  for (const Page& p : BuildPages(inputs_->lexicon))
+    EXPECT_TRUE(Render(p) == ReadFile(kData / PageName(p)))
+        << "data/" << PageName(p)
         << " is not what the generator makes; rebuild it with the pages target";
 }
 
@@ -134,7 +114,7 @@ TEST_F(WithInputs, EveryGroupRhymesByTheDictionaryOnItsPage) {
   for (const Name& n : allNames()) {
     SCOPED_TRACE(n.file());
     std::set<std::vector<std::string>> seen;
-    for (const std::vector<std::string>& g : groupsOf(readFile(kData / n.file()))) {
+    for (const std::vector<std::string>& g : groupsOf(ReadFile(kData / n.file()))) {
       ASSERT_GE(g.size(), 2u);
       std::vector<std::string> members = g;
       std::sort(members.begin(), members.end());
@@ -148,10 +128,10 @@ TEST_F(WithInputs, EveryGroupRhymesByTheDictionaryOnItsPage) {
         auto prons = inputs_->lexicon.phones.find(g[i]);
         ASSERT_NE(prons, inputs_->lexicon.phones.end()) << g[i] << " is no chosen word";
         for (const std::string& p : prons->second) {
-          auto r = rhymeOf(p);
+          auto r = RhymeOf(p);
           if (!r || r->type != n.type) continue;
-          bool here = needsSpelling(r->part) ? (n.code == "Ah" || n.code == "Ob")
-                                             : vowelCode(r->part) == n.code;
+          bool here = NeedsSpelling(r->part) ? (n.code == "Ah" || n.code == "Ob")
+                                             : VowelCode(r->part) == n.code;
           if (here) parts.insert(r->part);
         }
         if (i == 0) {
@@ -171,16 +151,29 @@ TEST_F(WithInputs, EveryGroupRhymesByTheDictionaryOnItsPage) {
 TEST_F(WithInputs, AnAaFamilyStaysWholeOnOnePage) {
   using Family = std::pair<Type, std::set<std::string>>;
   std::map<std::string, Family> families;  // rhyme part -> type and members
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> onsets;
+  std::set<std::string> headed;  // parts some word's first pronunciation has
   for (const auto& [w, prons] : inputs_->lexicon.phones)
-    for (const std::string& p : prons)
-      if (auto r = rhymeOf(p); r && needsSpelling(r->part)) {
+    for (size_t i = 0; i < prons.size(); ++i)
+      if (auto r = RhymeOf(prons[i]); r && NeedsSpelling(r->part)) {
         families[r->part].first = r->type;
         families[r->part].second.insert(w);
+        onsets[r->part].emplace_back(w, r->onset);
+        if (i == 0) headed.insert(r->part);
       }
+  // Families of identical rhymes only, or of variants only, make no group.
+  std::erase_if(families, [&](const auto& f) {
+    const auto& o = onsets[f.first];
+    bool rhymes = false;
+    for (size_t i = 0; i < o.size(); ++i)
+      for (size_t j = i + 1; j < o.size(); ++j)
+        rhymes = rhymes || TrulyRhyme(o[i].first, o[i].second, o[j].first, o[j].second);
+    return !rhymes || !headed.count(f.first);
+  });
   std::map<Family, std::vector<std::string>> pagesWith;
   for (const Name& n : allNames())
     if (n.code == "Ah" || n.code == "Ob")
-      for (const auto& g : groupsOf(readFile(kData / n.file())))
+      for (const auto& g : groupsOf(ReadFile(kData / n.file())))
         pagesWith[{n.type, std::set<std::string>(g.begin(), g.end())}].push_back(n.file());
   size_t checked = 0;
   for (const auto& [part, family] : families) {
@@ -192,36 +185,92 @@ TEST_F(WithInputs, AnAaFamilyStaysWholeOnOnePage) {
   EXPECT_GT(checked, 100u);
 }
 
-TEST_F(WithInputs, NearlyAllCommonWordsWithARhymeAreInTheLists) {
-  std::set<std::string> listed;
-  for (const Name& n : allNames())
-    for (const auto& g : groupsOf(readFile(kData / n.file()))) listed.insert(g.begin(), g.end());
-
-  std::map<std::string, int> members;  // rhyme part -> number of chosen words with it
-  std::map<std::string, std::set<std::string>> partsOf;
-  for (const auto& [w, prons] : inputs_->lexicon.phones)
-    for (const std::string& p : prons)
-      if (auto r = rhymeOf(p); r && partsOf[w].insert(r->part).second) ++members[r->part];
-  std::vector<std::string> ranked;
-  for (const auto& [w, parts] : partsOf)
-    if (std::any_of(parts.begin(), parts.end(),
-                    [&](const std::string& p) { return members[p] > 1; }))
-      ranked.push_back(w);
-  std::sort(ranked.begin(), ranked.end(), [&](const std::string& a, const std::string& b) {
-    long long ca = inputs_->lexicon.count.at(a), cb = inputs_->lexicon.count.at(b);
-    return ca != cb ? ca > cb : a < b;
-  });
-  ranked.resize(std::min<size_t>(ranked.size(), 5000));
-  ASSERT_EQ(ranked.size(), 5000u);
-
-  std::vector<std::string> cut;
-  for (const std::string& w : ranked)
-    if (!listed.count(w)) cut.push_back(w);
-  double share =
-      100.0 * static_cast<double>(ranked.size() - cut.size()) / static_cast<double>(ranked.size());
-  std::cout << "coverage: " << ranked.size() - cut.size() << " of " << ranked.size() << " ("
-            << share << "%); cut:";
-  for (const std::string& w : cut) std::cout << ' ' << w;
+TEST_F(WithInputs, CommonWordsAreThereAndGroupsAreHonest) {
+  Figures f = Measure(*inputs_, kData);
+  std::cout << "entries " << f.entries << ", groups " << f.groups << "; of the commonest 1,000 "
+            << f.found1000 << ", of 5,000 " << f.found5000 << "; missing:";
+  for (const std::string& w : f.missing) std::cout << ' ' << w;
   std::cout << '\n';
-  EXPECT_GE(share, 99.0);
+  EXPECT_GE(f.found1000, 990u);
+  EXPECT_GE(f.found5000, 4950u);
+  EXPECT_EQ(f.doubleHeads, 0u);
+  EXPECT_LE(f.variantHeads * 200, f.groups);  // at most 0.5%
+  EXPECT_LE(f.noTrueRhyme * 50, f.groups);    // at most 2%
+}
+
+// Rhymes a poet expects, and readings a poet rejects: rare, reduced, dialect, initialism and
+// place readings, stressed suffixes and the dictionary's slips.
+TEST_F(WithInputs, TrueRhymesShareAGroupAndFalseOnesDoNot) {
+  std::map<std::string, std::vector<std::set<std::string>>> pages;
+  for (const Name& n : allNames())
+    for (const auto& g : groupsOf(ReadFile(kData / n.file())))
+      pages[n.file()].emplace_back(g.begin(), g.end());
+  auto together = [&](const std::string& a, const std::string& b, const std::string& page) {
+    for (const auto& [file, groups] : pages)
+      if (page.empty() || file == page)
+        for (const auto& g : groups)
+          if (g.count(a) && g.count(b)) return true;
+    return false;
+  };
+  struct Case {
+    const char* word;
+    const char* partner;
+    const char* page;  // where they rhyme, or empty: nowhere
+  } cases[] = {
+      {"day", "away", "A.1"},
+      {"night", "delight", "I.1"},
+      {"love", "above", "Up.1"},
+      {"heart", "apart", "Ah.1"},
+      {"breath", "death", "Eh.1"},
+      {"fire", "desire", "I.2"},
+      {"hour", "power", "Ow.2"},
+      {"nation", "station", "A.2"},
+      {"never", "forever", "Eh.2"},
+      {"moon", "soon", "U.1"},
+      {"sorrow", "tomorrow", "Ob.2"},
+      {"guffaw", "saw", "Ob.1"},
+      {"forgo", "know", "O.1"},
+      {"how", "now", "Ow.1"},
+      {"no", "go", "O.1"},
+      {"why", "my", "I.1"},
+      {"well", "tell", "Eh.1"},
+      {"come", "some", "Up.1"},
+      {"yes", "less", "Eh.1"},
+      {"god", "odd", "Ob.1"},
+      {"miss", "kiss", "It.1"},
+      {"merry", "very", "Eh.2"},
+      {"downtown", "town", "Ow.1"},
+      {"curiosity", "animosity", "Ob.3"},
+      {"last", "class", ""},
+      {"next", "sex", ""},
+      {"most", "close", ""},
+      {"friends", "pens", ""},
+      {"us", "guess", ""},
+      {"them", "am", ""},
+      {"nice", "police", ""},
+      {"job", "robe", ""},
+      {"get", "it", ""},
+      {"getting", "sitting", ""},
+      {"when", "win", ""},
+      {"kept", "trapped", ""},
+      {"color", "dollar", ""},
+      {"fried", "need", ""},
+      {"rather", "other", ""},
+      {"the", "huh", ""},
+      {"again", "rain", ""},
+      {"minute", "cute", ""},
+      {"lived", "arrived", ""},
+      {"sounds", "towns", ""},
+      {"actuate", "wait", ""},
+      {"recriminate", "wait", ""},
+      {"artsy", "me", ""},
+      {"gaudier", "they", ""},
+      {"scythe", "with", ""},
+  };
+  for (const Case& c : cases) {
+    if (*c.page)
+      EXPECT_TRUE(together(c.word, c.partner, c.page)) << c.word << " " << c.partner;
+    else
+      EXPECT_FALSE(together(c.word, c.partner, "")) << c.word << " " << c.partner;
+  }
 }

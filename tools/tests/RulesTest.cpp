@@ -5,19 +5,19 @@
 
 #include <algorithm>
 
-using namespace pages;
+using namespace RhymeLists;
 
 namespace {
 
 std::string partOf(std::string_view phones) {
-  auto r = rhymeOf(phones);
+  auto r = RhymeOf(phones);
   return r ? r->part : "(none)";
 }
 
 // The page code of a pronunciation whose part needs no spelling decision, or whose family
 // spells as given.
 std::string codeOf(std::string_view phones, bool spellsO = false) {
-  return std::string(vowelCode(rhymeOf(phones)->part, spellsO));
+  return std::string(VowelCode(RhymeOf(phones)->part, spellsO));
 }
 
 Lexicon lexicon(
@@ -32,7 +32,7 @@ Lexicon lexicon(
 
 const Page& page(const std::vector<Page>& pages, std::string_view name) {
   for (const Page& p : pages)
-    if (pageName(p) == name) return p;
+    if (PageName(p) == name) return p;
   throw std::runtime_error("no page " + std::string(name));
 }
 
@@ -93,11 +93,11 @@ TEST(Rules, VowelsAwayFromRKeepTheirOwnSound) {
   for (const Case& c : cases) EXPECT_EQ(codeOf(c.phones), c.code) << c.phones;
   // AA, also before R, waits for its family's spelling
   for (const char* p : {"K AA1 R", "HH AA1 R T", "F AA1 DH ER0", "JH AA1 B"}) {
-    EXPECT_TRUE(needsSpelling(partOf(p))) << p;
+    EXPECT_TRUE(NeedsSpelling(partOf(p))) << p;
     EXPECT_EQ(codeOf(p, false), "Ah");
     EXPECT_EQ(codeOf(p, true), "Ob");
   }
-  EXPECT_FALSE(needsSpelling(partOf("L AO1")));
+  EXPECT_FALSE(NeedsSpelling(partOf("L AO1")));
 }
 
 TEST(Rules, RhymeTypeCountsSyllablesAfterTheLastPrimaryStress) {
@@ -119,7 +119,7 @@ TEST(Rules, RhymeTypeCountsSyllablesAfterTheLastPrimaryStress) {
       {"", 0, ""},
   };
   for (const Case& c : cases) {
-    auto r = rhymeOf(c.phones);
+    auto r = RhymeOf(c.phones);
     if (c.type == 0) {
       EXPECT_FALSE(r) << c.phones;
       continue;
@@ -139,13 +139,13 @@ TEST(Rules, WeakVowelsOfTheTailAreOneSoundButTheStressedVowelIsNot) {
 }
 
 TEST(Rules, TheDictionarysTwoSyllableFireHourAndHigherRhymeAsDoubles) {
-  auto fire = rhymeOf("F AY1 ER0"), higher = rhymeOf("HH AY1 ER0"), hour = rhymeOf("AW1 ER0");
+  auto fire = RhymeOf("F AY1 ER0"), higher = RhymeOf("HH AY1 ER0"), hour = RhymeOf("AW1 ER0");
   ASSERT_TRUE(fire && higher && hour);
   EXPECT_EQ(fire->type, Type::Double);
   EXPECT_EQ(fire->part, higher->part);
-  EXPECT_EQ(vowelCode(fire->part), "I");
+  EXPECT_EQ(VowelCode(fire->part), "I");
   EXPECT_EQ(hour->type, Type::Double);
-  EXPECT_EQ(vowelCode(hour->part), "Ow");
+  EXPECT_EQ(VowelCode(hour->part), "Ow");
 }
 
 TEST(Rules, FindsTheLettersOfTheStressedVowel) {
@@ -160,7 +160,19 @@ TEST(Rules, FindsTheLettersOfTheStressedVowel) {
       {"watch", 0, false},    {"spa", 0, false},        {"karate", 1, false},
       {"yacht", 0, false},    {"xylophonist", 9, true},  // fewer vowel letters than syllables
   };
-  for (const Case& c : cases) EXPECT_EQ(spellsWithO(c.word, c.before), c.o) << c.word;
+  for (const Case& c : cases) EXPECT_EQ(SpellsWithO(c.word, c.before), c.o) << c.word;
+
+  // A vowel pair the word has syllables to spare for is two vowels (cu-ri-os-i-ty).
+  struct Hiatus {
+    const char* word;
+    int before, syllables;
+    bool o;
+  } hiatus[] = {
+      {"curiosity", 2, 5, true}, {"geology", 1, 4, true},    {"religiosity", 3, 6, true},
+      {"nation", 0, 2, false},   {"carnation", 1, 3, false}, {"fashionable", 0, 4, false},
+  };
+  for (const Hiatus& c : hiatus)
+    EXPECT_EQ(SpellsWithO(c.word, c.before, c.syllables), c.o) << c.word;
 }
 
 TEST(Parsing, DictionaryTrapsAreUndoneOrLeftForTheWordFilter) {
@@ -174,7 +186,7 @@ TEST(Parsing, DictionaryTrapsAreUndoneOrLeftForTheWordFilter) {
       "  \"aalborg\": \"AO1 L B AO0 R G # place, danish\",\r\n"
       "  \"she's\": \"SH IY1 Z\"\n"
       "}\n";
-  std::vector<Entry> e = parseDictionary(text);
+  std::vector<Entry> e = ParseDictionary(text);
   ASSERT_EQ(e.size(), 6u);
   EXPECT_EQ(e[0].word, "'bout");
   EXPECT_EQ(e[2].word, "job");
@@ -182,45 +194,27 @@ TEST(Parsing, DictionaryTrapsAreUndoneOrLeftForTheWordFilter) {
   EXPECT_EQ(e[3].phones, "JH OW1 B");
   EXPECT_EQ(e[4].phones, "AO1 L B AO0 R G");
   EXPECT_EQ(e[5].word, "she's");
-  EXPECT_THROW(parseDictionary("export const dictionary = {\n}\n"), std::runtime_error);
-  EXPECT_THROW(parseDictionary("  \"broken\n"), std::runtime_error);
+  EXPECT_THROW(ParseDictionary("export const dictionary = {\n}\n"), std::runtime_error);
+  EXPECT_THROW(ParseDictionary("  \"broken\n"), std::runtime_error);
 }
 
 TEST(Parsing, FrequenciesKeepTheirCase) {
-  auto f = parseFrequencies(
+  auto f = ParseFrequencies(
       "[\n  {\n    \"word\": \"you\",\n    \"count\": 2134713\n  },\n"
       "  {\"word\": \"God\", \"count\": 22000}\n]\n");
   EXPECT_EQ(f.size(), 2u);
   EXPECT_EQ(f["you"], 2134713);
   EXPECT_EQ(f.count("god"), 0u);
-  EXPECT_TRUE(parseFrequencies(" [ ] ").empty());
+  EXPECT_TRUE(ParseFrequencies(" [ ] ").empty());
   for (const char* bad :
        {"", "[{\"word\": \"a\"}]", "[{\"word\": \"a\", \"count\": x}]",
         "[{\"word\": \"a\\\"b\", \"count\": 1}]", "[{\"word\": \"a\", \"count\": 1}"})
-    EXPECT_THROW(parseFrequencies(bad), std::runtime_error) << bad;
+    EXPECT_THROW(ParseFrequencies(bad), std::runtime_error) << bad;
 }
 
 TEST(Parsing, BlockListSkipsRemarksAndBlankLines) {
-  EXPECT_EQ(parseBlockList("# remark\n\nfoo  # why\r\nbar\n"),
+  EXPECT_EQ(ParseBlockList("# remark\n\nfoo  # why\r\nbar\n"),
             (std::set<std::string>{"bar", "foo"}));
-}
-
-TEST(Words, OnlyPlainWordsOfAllThreeListsAndNotBlocked) {
-  std::vector<Entry> dict = parseDictionary(
-      "  \"day\": \"D EY1\",\n  \"day's\": \"D EY1 Z\",\n  \"a.m.\": \"EY2 EH1 M\",\n"
-      "  \"god\": \"G AA1 D\",\n  \"nod\": \"N AA1 D\",\n  \"nod(2)\": \"N AO1 D\",\n"
-      "  \"s\": \"EH1 S\",\n  \"mph\": \"M AY1 L Z P ER0 AW1 ER0\",\n  \"smurf\": \"S M ER1 F\",\n"
-      "  \"darn\": \"D AA1 R N\",\n  \"Pay\": \"P EY1\",\n  \"re\": \"R EY1\",\n");
-  std::map<std::string, long long> freq = {{"day", 9}, {"day's", 9}, {"a.m.", 9}, {"God", 9},
-                                           {"nod", 5}, {"s", 9},     {"mph", 9},  {"darn", 3},
-                                           {"Pay", 3}, {"re", 99}};
-  std::set<std::string> list = {"day", "day's", "god",  "God", "nod", "s",
-                                "mph", "smurf", "darn", "Pay", "re"};
-  Lexicon lex = chooseWords(dict, freq, list, {"darn"});
-  std::vector<std::string> chosen;
-  for (const auto& [w, n] : lex.count) chosen.push_back(w);
-  EXPECT_EQ(chosen, (std::vector<std::string>{"day", "nod"}));
-  EXPECT_EQ(lex.phones["nod"], (std::vector<std::string>{"N AA1 D", "N AO1 D"}));
 }
 
 TEST(Pages, AnAaFamilyGoesWholeWhereMostOfItsUseSpellsTheVowel) {
@@ -235,14 +229,14 @@ TEST(Pages, AnAaFamilyGoesWholeWhereMostOfItsUseSpellsTheVowel) {
       {"spa", 9, {"S P AA1"}},
       {"bra", 8, {"B R AA1"}},
   });
-  std::vector<Page> p = buildPages(lex);
+  std::vector<Page> p = BuildPages(lex);
   EXPECT_EQ(keptWords(page(p, "Ob.1")),
             (std::vector<std::vector<std::string>>{{"job", "swab", "rob"}}));
   EXPECT_EQ(keptWords(page(p, "Ah.1")), (std::vector<std::vector<std::string>>{
                                             {"calm", "bomb", "prom", "balm"}, {"spa", "bra"}}));
 }
 
-TEST(Pages, EachPronunciationPlacesTheWordAndLoneWordsAreDropped) {
+TEST(Pages, EachKeptPronunciationPlacesTheWordAndLoneWordsAreDropped) {
   Lexicon lex = lexicon({
       {"permit", 10, {"P ER0 M IH1 T", "P ER1 M IH2 T"}},
       {"sit", 20, {"S IH1 T"}},
@@ -252,12 +246,12 @@ TEST(Pages, EachPronunciationPlacesTheWordAndLoneWordsAreDropped) {
       {"checkered", 2, {"CH EH1 K ER0 D"}},
       {"orange", 50, {"AO1 R AH0 N JH"}},
   });
-  std::vector<Page> p = buildPages(lex);
+  std::vector<Page> p = BuildPages(lex);
   using Words = std::vector<std::vector<std::string>>;
   EXPECT_EQ(keptWords(page(p, "It.1")), (Words{{"sit", "permit"}}));
-  EXPECT_EQ(keptWords(page(p, "Ur.2")), (Words{{"permit", "hermit"}}));
-  EXPECT_EQ(keptWords(page(p, "O.1")), (Words{{"board", "record"}}));  // two entries, one family
-  EXPECT_EQ(keptWords(page(p, "Eh.2")), (Words{{"record", "checkered"}}));
+  EXPECT_EQ(keptWords(page(p, "Ur.2")), (Words{{"hermit", "permit"}}));  // headed by a first
+  EXPECT_EQ(keptWords(page(p, "O.1")), (Words{{"board", "record"}}));    // two entries, one family
+  EXPECT_EQ(keptWords(page(p, "Eh.2")), (Words{{"checkered", "record"}}));
   for (const Page& each : p)
     for (const auto& g : keptWords(each)) EXPECT_EQ(std::count(g.begin(), g.end(), "orange"), 0);
 }
@@ -265,9 +259,9 @@ TEST(Pages, EachPronunciationPlacesTheWordAndLoneWordsAreDropped) {
 TEST(Pages, TheSameMembersTwiceInOnePageAreOneGroup) {
   Lexicon lex = lexicon({
       {"often", 9, {"AO1 F AH0 N", "AO1 F T AH0 N"}},
-      {"soften", 3, {"S AO1 F AH0 N", "S AO1 F T AH0 N"}},
+      {"soften", 3, {"S AO1 F T AH0 N", "S AO1 F AH0 N"}},  // each heads one of them
   });
-  std::vector<Page> p = buildPages(lex);
+  std::vector<Page> p = BuildPages(lex);
   const Page& ob2 = page(p, "Ob.2");
   ASSERT_EQ(ob2.groups.size(), 1u);
   EXPECT_EQ(ob2.groups[0].parts, (std::vector<std::string>{"AO F AH N", "AO F T AH N"}));
@@ -291,30 +285,35 @@ TEST(Pages, CommonestFirstAndFilledInThatOrderUpToTheBudget) {
       "LOOK: book\r\n"
       "FULL: pull\r\n"
       "BUSH: push\r\n";
-  EXPECT_EQ(render(page(buildPages(lex), "Oo.1")), want);
+  EXPECT_EQ(Render(page(BuildPages(lex), "Oo.1")), want);
 
   // A budget that ends inside the third line keeps two lines, although the fourth would fit.
   size_t budget = std::string(want).find("FULL") + 5;
-  std::vector<Page> p = buildPages(lex, budget);
+  std::vector<Page> p = BuildPages(lex, budget);
   const Page& cut = page(p, "Oo.1");
   EXPECT_EQ(cut.kept, 2u);
-  EXPECT_EQ(render(cut), std::string(want).substr(0, std::string(want).find("FULL")));
-  EXPECT_EQ(heading("Ob", Type::Triple), "(ob)  Triple rhymes\r\n\r\n");
+  EXPECT_EQ(Render(cut), std::string(want).substr(0, std::string(want).find("FULL")));
+  EXPECT_EQ(Heading("Ob", Type::Triple), "(ob)  Triple rhymes\r\n\r\n");
 }
 
-TEST(Pages, CoverageCountsOnlyTheCommonestWordsWithAPartner) {
-  Lexicon lex = lexicon({
-      {"good", 100, {"G UH1 D"}},
-      {"could", 90, {"K UH1 D"}},
-      {"look", 80, {"L UH1 K"}},
-      {"book", 50, {"B UH1 K"}},
-      {"orange", 200, {"AO1 R AH0 N JH"}},
-  });
-  Coverage all = coverage(lex, buildPages(lex), 3);
-  EXPECT_EQ(all.considered, 3u);
-  EXPECT_EQ(all.found, 3u);
-  Coverage cut = coverage(lex, buildPages(lex, 40), 10);  // room for the GOOD line only
-  EXPECT_EQ(cut.considered, 4u);
-  EXPECT_EQ(cut.found, 2u);
-  EXPECT_EQ(cut.cut, (std::vector<std::string>{"look", "book"}));
+TEST(Rules, ATrueRhymeNeedsAnotherSoundAheadOfThePart) {
+  struct Case {
+    const char *a, *onsetA, *b, *onsetB;
+    bool rhyme;
+  } cases[] = {
+      {"day", "D", "away", "W", true},
+      {"pray", "P R", "day", "D", true},
+      {"eye", "", "high", "HH", true},
+      {"welcome", "W", "unwelcome", "N W", false},
+      {"patient", "P", "impatient", "P", false},
+      {"stay", "S T", "stay", "S T", false},
+      {"bee", "B", "be", "B", false},
+      {"spray", "S P R", "pray", "P R", false},
+      {"ray", "R", "tray", "T R", false},
+      {"ice", "", "device", "V", true},
+      {"able", "", "unable", "N", false},
+      {"often", "", "soften", "S", true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TrulyRhyme(c.a, c.onsetA, c.b, c.onsetB), c.rhyme) << c.a << " " << c.b;
 }

@@ -1,0 +1,146 @@
+#include "Report.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "SecondSource.h"
+
+namespace RhymeLists {
+
+std::vector<std::vector<std::string>> ReadGroups(const std::string& text) {
+  std::vector<std::vector<std::string>> groups;
+  std::istringstream in(text);
+  std::string line;
+  for (int n = 0; std::getline(in, line); ++n) {
+    if (n < 2) continue;
+    std::vector<std::string> words;
+    std::string w;
+    for (char c : line) {
+      if (c >= 'A' && c <= 'Z')
+        w += static_cast<char>(c - 'A' + 'a');
+      else if (c >= 'a' && c <= 'z')
+        w += c;
+      else if (!w.empty())
+        words.push_back(std::move(w)), w.clear();
+    }
+    if (!w.empty()) words.push_back(std::move(w));
+    if (!words.empty()) groups.push_back(std::move(words));
+  }
+  return groups;
+}
+
+namespace {
+
+bool onPage(const Rhyme& r, std::string_view code, Type type) {
+  if (r.type != type) return false;
+  return NeedsSpelling(r.part) ? (code == "Ah" || code == "Ob") : VowelCode(r.part) == code;
+}
+
+}  // namespace
+
+Figures Measure(const Inputs& in, const std::filesystem::path& data) {
+  std::map<std::string, std::vector<std::string>> raw;
+  for (const Entry& e : in.dictionary) raw[e.word].push_back(e.phones);
+  const Lexicon& lex = in.lexicon;
+
+  struct Listed {
+    std::string file;
+    std::vector<std::string> words;
+    std::string part;  // the one most members share
+  };
+  std::vector<Listed> listed;
+  std::map<std::string, std::set<std::string>> filesOf;  // word -> files it is in
+  std::set<std::string> words;
+  for (const Vowel& v : kVowels)
+    for (Type t : {Type::Single, Type::Double, Type::Triple}) {
+      std::string file = std::string(v.code) + "." + std::to_string(static_cast<int>(t));
+      for (auto& g : ReadGroups(ReadFile(data / file))) {
+        std::map<std::string, int> shared;
+        for (const std::string& w : g) {
+          std::set<std::string> parts;
+          for (const std::string& p : raw[w])
+            if (auto r = RhymeOf(p); r && onPage(*r, v.code, t)) parts.insert(r->part);
+          for (const std::string& p : parts) ++shared[p];
+          filesOf[w].insert(file);
+          words.insert(w);
+        }
+        std::string part;
+        int most = 0;
+        for (const auto& [p, n] : shared)
+          if (n > most) part = p, most = n;
+        listed.push_back({file, std::move(g), part});
+      }
+    }
+
+  Figures f;
+  std::map<std::string, std::map<std::string, int>> heads;  // file -> head -> groups
+  std::vector<std::string> all(words.begin(), words.end());
+  std::map<std::string, std::string> heard = HearAll(all);
+  for (const Listed& g : listed) {
+    ++f.groups;
+    f.entries += g.words.size();
+    if (++heads[g.file][g.words.front()] == 2) ++f.doubleHeads;
+    auto firstOf = [&](const std::string& w) -> std::optional<Rhyme> {
+      auto l = lex.phones.find(w);
+      if (l != lex.phones.end()) return RhymeOf(l->second.front());
+      auto r = raw.find(w);
+      return r == raw.end() ? std::nullopt : RhymeOf(r->second.front());
+    };
+    auto head = firstOf(g.words.front());
+    if (!head || head->part != g.part) ++f.variantHeads;
+    std::vector<std::pair<std::string, std::string>> onsets;  // word, onset
+    for (const std::string& w : g.words) {
+      std::optional<Rhyme> placing;
+      for (const std::string& p : raw[w])
+        if (auto r = RhymeOf(p); r && r->part == g.part) {
+          onsets.emplace_back(w, r->onset);
+          placing = r;
+          break;
+        }
+      if (!placing) placing = firstOf(w);
+      auto h = heard.find(w);
+      if (!placing || h == heard.end() || h->second.empty()) continue;
+      auto theirs = RhymeOf(h->second);
+      ++f.heard;
+      if (!theirs || LooseKey(theirs->part) != LooseKey(placing->part)) ++f.disagreed;
+    }
+    bool rhymes = false;
+    for (size_t i = 0; i < onsets.size() && !rhymes; ++i)
+      for (size_t j = i + 1; j < onsets.size() && !rhymes; ++j)
+        rhymes = TrulyRhyme(onsets[i].first, onsets[i].second, onsets[j].first, onsets[j].second);
+    if (!rhymes) ++f.noTrueRhyme;
+  }
+
+  // Words with a true rhyme partner by first pronunciations, most common first.
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> byPart;
+  for (const auto& [w, p] : lex.phones)
+    if (auto r = RhymeOf(p.front())) byPart[r->part].emplace_back(w, r->onset);
+  std::vector<std::string> ranked;
+  for (const auto& [part, members] : byPart)
+    for (const auto& [w, onset] : members)
+      if (std::any_of(members.begin(), members.end(),
+                      [&](const auto& m) { return TrulyRhyme(w, onset, m.first, m.second); }))
+        ranked.push_back(w);
+  std::sort(ranked.begin(), ranked.end(), [&](const std::string& a, const std::string& b) {
+    long long ca = lex.count.at(a), cb = lex.count.at(b);
+    return ca != cb ? ca > cb : a < b;
+  });
+  for (size_t i = 0; i < std::min<size_t>(ranked.size(), 5000); ++i) {
+    const std::string& w = ranked[i];
+    Rhyme r = *RhymeOf(lex.phones.at(w).front());
+    bool found = false;
+    for (const std::string& file : filesOf[w]) {
+      std::string code = file.substr(0, file.find('.'));
+      found = found || onPage(r, code, static_cast<Type>(file.back() - '0'));
+    }
+    if (found) {
+      ++f.found5000;
+      if (i < 1000) ++f.found1000;
+    } else {
+      f.missing.push_back(w);
+    }
+  }
+  return f;
+}
+
+}  // namespace RhymeLists

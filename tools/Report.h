@@ -1,0 +1,31 @@
+// Measures of a set of rhyme list files: how well they serve a poet, by the same yardsticks for
+// any version of the files.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Inputs.h"
+#include "Rules.h"
+
+namespace RhymeLists {
+
+// The groups of a rhyme list's text, head word first, in lower case.
+std::vector<std::vector<std::string>> ReadGroups(const std::string& text);
+
+struct Figures {
+  size_t entries = 0, groups = 0;
+  // Of the commonest words with a true rhyme by their first pronunciation, how many are on
+  // the page that pronunciation gives.
+  size_t found1000 = 0, found5000 = 0;
+  std::vector<std::string> missing;  // of the 5,000, most common first
+  size_t doubleHeads = 0;            // words heading two groups of one file
+  size_t variantHeads = 0;           // heads whose first pronunciation is not the group's
+  size_t noTrueRhyme = 0;            // groups without two members whose onsets differ
+  size_t heard = 0, disagreed = 0;   // entries the second source hears otherwise
+};
+
+Figures Measure(const Inputs& in, const std::filesystem::path& data);
+
+}  // namespace RhymeLists

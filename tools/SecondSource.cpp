@@ -1,0 +1,145 @@
+#include "SecondSource.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <stdexcept>
+
+#include "Sources.h"
+
+namespace RhymeLists {
+namespace {
+
+struct Sound {
+  std::string_view mnemonic;
+  std::string_view phones;  // vowels first in each; '*' marks where the stress digit goes
+};
+
+// Longest mnemonics first, so that "aI3" is not read as "a", "I", "3".
+constexpr Sound kSounds[] = {
+    {"aI@", "AY* AH0"}, {"aI3", "AY* ER0"}, {"aU3", "AW* ER0"}, {"i@3", "IY* R"}, {"e@", "EH* R"},
+    {"A@", "AA* R"},    {"O@", "AO* R"},    {"o@", "AO* R"},    {"U@", "UH* R"},  {"i@", "IY* AH0"},
+    {"aI", "AY*"},      {"aU", "AW*"},      {"eI", "EY*"},      {"oU", "OW*"},    {"OI", "OY*"},
+    {"i:", "IY*"},      {"u:", "UW*"},      {"A:", "AA*"},      {"O:", "AO*"},    {"3:", "ER*"},
+    {"a#", "AH*"},      {"I#", "IH*"},      {"I2", "IH*"},      {"O2", "AA*"},    {"@L", "AH* L"},
+    {"@2", "AH*"},      {"@5", "AH*"},      {"aa", "AE*"},      {"tS", "CH"},     {"dZ", "JH"},
+    {"t#", "T"},        {"d#", "D"},        {"n-", "AH0 N"},    {"l-", "AH0 L"},  {"m-", "AH0 M"},
+    {"a", "AE*"},       {"E", "EH*"},       {"I", "IH*"},       {"i", "IY*"},     {"0", "AA*"},
+    {"V", "AH*"},       {"U", "UH*"},       {"u", "UW*"},       {"@", "AH*"},     {"3", "ER*"},
+    {"O", "AO*"},       {"e", "EH*"},       {"o", "OW*"},       {"A", "AA*"},     {"p", "P"},
+    {"b", "B"},         {"t", "T"},         {"d", "D"},         {"k", "K"},       {"g", "G"},
+    {"f", "F"},         {"v", "V"},         {"T", "TH"},        {"D", "DH"},      {"s", "S"},
+    {"z", "Z"},         {"S", "SH"},        {"Z", "ZH"},
+};
+constexpr Sound kMoreConsonants[] = {
+    {"h", "HH"}, {"m", "M"}, {"n", "N"}, {"N", "NG"}, {"l", "L"},
+    {"r", "R"},  {"w", "W"}, {"j", "Y"}, {"?", "T"},  // a glottal stop stands for a t (button)
+};
+
+const Sound* soundAt(std::string_view s) {
+  for (const Sound& sound : kSounds)
+    if (s.starts_with(sound.mnemonic)) return &sound;
+  for (const Sound& sound : kMoreConsonants)
+    if (s.starts_with(sound.mnemonic)) return &sound;
+  return nullptr;
+}
+
+std::vector<std::string> runEspeak(const std::vector<std::string>& words) {
+  // Each word its own sentence, so that none of them runs on into the next.
+  char name[] = "/tmp/rhymelists-XXXXXX";
+  int fd = mkstemp(name);
+  if (fd < 0) throw std::runtime_error("cannot make a temporary file for espeak-ng");
+  close(fd);
+  std::filesystem::path input = name;
+  {
+    std::ofstream out(input, std::ios::binary);
+    for (const std::string& w : words) out << w << ".\n";
+  }
+  std::string command = std::string(kEspeak) + " -q -x -v en-us -f " + input.string();
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) {
+    std::filesystem::remove(input);
+    throw std::runtime_error("cannot run espeak-ng");
+  }
+  std::string text;
+  std::array<char, 65536> buffer;
+  for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+    text.append(buffer.data(), n);
+  int status = pclose(pipe);
+  std::filesystem::remove(input);
+  if (status != 0) throw std::runtime_error("espeak-ng failed");
+  std::vector<std::string> lines;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(at, end - at);
+    size_t first = line.find_first_not_of(' ');
+    lines.push_back(first == std::string::npos ? "" : line.substr(first));
+    at = end + 1;
+  }
+  if (lines.size() != words.size())
+    throw std::runtime_error("espeak-ng gave " + std::to_string(lines.size()) + " lines for " +
+                             std::to_string(words.size()) + " words");
+  return lines;
+}
+
+}  // namespace
+
+std::string FromEspeak(std::string_view s) {
+  std::string out;
+  char stress = '0';
+  bool vowel = false;
+  while (!s.empty()) {
+    char c = s.front();
+    if (c == '\'' || c == ',' || c == '2') {
+      stress = c == '\'' ? '1' : '2';
+      s.remove_prefix(1);
+      continue;
+    }
+    const Sound* sound = soundAt(s);
+    if (!sound) {  // marks of length, linking and syllables
+      s.remove_prefix(1);
+      continue;
+    }
+    s.remove_prefix(sound->mnemonic.size());
+    std::string phones(sound->phones);
+    // An r-coloured vowel is often followed by the r it has already given (kj,U@rI2).
+    if (phones == "R" && out.ends_with("R")) continue;
+    if (size_t star = phones.find('*'); star != std::string::npos) {
+      phones[star] = stress;
+      stress = '0';
+      vowel = true;
+    }
+    if (!out.empty()) out += ' ';
+    out += phones;
+  }
+  return vowel ? out : std::string();
+}
+
+std::map<std::string, std::string> HearAll(const std::vector<std::string>& words) {
+  if (access(std::string(kEspeak).c_str(), X_OK) != 0)
+    throw std::runtime_error("espeak-ng is missing (apt-get install espeak-ng)");
+  // espeak-ng takes a millisecond a word; several at once keep the generator quick.
+  constexpr size_t kRuns = 8;
+  size_t per = (words.size() + kRuns - 1) / kRuns;
+  std::vector<std::future<std::vector<std::string>>> runs;
+  for (size_t from = 0; from < words.size(); from += per) {
+    std::vector<std::string> part(
+        words.begin() + static_cast<std::ptrdiff_t>(from),
+        words.begin() + static_cast<std::ptrdiff_t>(std::min(words.size(), from + per)));
+    runs.push_back(std::async(std::launch::async, runEspeak, std::move(part)));
+  }
+  std::map<std::string, std::string> heard;
+  size_t i = 0;
+  for (auto& run : runs)
+    for (const std::string& line : run.get()) heard[words[i++]] = FromEspeak(line);
+  return heard;
+}
+
+}  // namespace RhymeLists

@@ -1,0 +1,260 @@
+#include "Words.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "Rules.h"
+
+namespace RhymeLists {
+namespace {
+
+// Lower-case letters only. Single letters and words without a vowel letter are letter
+// names or abbreviations that the dictionary spells out (s, mph, lbs).
+bool isPlain(std::string_view w) {
+  return w.size() > 1 &&
+         std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; }) &&
+         w.find_first_of("aeiouy") != std::string_view::npos;
+}
+
+// The frequency list splits "you're" and "we'll" at the apostrophe and counts the tails as
+// words; its "re" is that tail far more than the word.
+bool isContractionTail(std::string_view w) { return w == "re" || w == "ve" || w == "ll"; }
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::vector<std::string_view> split(std::string_view s) {
+  std::vector<std::string_view> out;
+  while (!s.empty()) {
+    size_t space = s.find(' ');
+    if (space != 0) out.push_back(s.substr(0, space));
+    if (space == std::string_view::npos) break;
+    s.remove_prefix(space + 1);
+  }
+  return out;
+}
+
+bool isVowelPhone(std::string_view p) { return !p.empty() && std::isdigit(p.back()); }
+
+std::string join(const std::vector<std::string>& ph) {
+  std::string s;
+  for (const std::string& p : ph) s += (s.empty() ? "" : " ") + p;
+  return s;
+}
+
+// The stress digits of a pronunciation's vowels, in order.
+std::string stresses(std::string_view phones) {
+  std::string s;
+  for (std::string_view p : split(phones))
+    if (isVowelPhone(p)) s += p.back();
+  return s;
+}
+
+// The stems an inflected word may come from (shitting: shit; whoring: whore; pissed: piss).
+std::vector<std::string> stems(std::string_view w) {
+  std::vector<std::string> out{std::string(w)};
+  for (std::string_view suffix : {"s", "es", "ed", "d", "ing", "y", "ier", "iest", "ies"}) {
+    if (w.size() <= suffix.size() + 1 || !w.ends_with(suffix)) continue;
+    std::string stem(w.substr(0, w.size() - suffix.size()));
+    out.push_back(stem);
+    out.push_back(stem + "e");
+    if (stem.size() > 2 && stem.back() == stem[stem.size() - 2])
+      out.push_back(stem.substr(0, stem.size() - 1));
+  }
+  return out;
+}
+
+}  // namespace
+
+bool IsBlocked(std::string_view word, const std::set<std::string>& blocked,
+               const std::set<std::string>& wordList) {
+  std::vector<std::string> candidates = stems(word);
+  // A word that is the inflection of a plain word is that word's (spicier: spicy, not spic).
+  bool ofPlainWord =
+      std::any_of(candidates.begin() + 1, candidates.end(),
+                  [&](const std::string& s) { return wordList.count(s) && !blocked.count(s); });
+  if (ofPlainWord) candidates.resize(1);
+  for (const std::string& stem : candidates) {
+    if (blocked.count(stem)) return true;
+    // Compounds of the longer blocked words; three letters would catch too many (titmouse).
+    for (size_t i = 1; i < stem.size(); ++i) {
+      std::string left = stem.substr(0, i), right = stem.substr(i);
+      if (left.size() >= 4 && blocked.count(left) && right.size() >= 3 && wordList.count(right))
+        return true;
+      if (right.size() >= 4 && blocked.count(right) && left.size() >= 3 && wordList.count(left))
+        return true;
+    }
+  }
+  return false;
+}
+
+bool IsReducedForm(std::string_view variant, std::string_view first) {
+  std::vector<std::string_view> v = split(variant), f = split(first);
+  if (v.size() >= f.size()) return false;
+  size_t j = 0;
+  for (std::string_view p : f) {
+    if (j < v.size() && v[j] == p) {
+      ++j;
+    } else if (isVowelPhone(p)) {
+      return false;
+    }
+  }
+  return j == v.size();
+}
+
+std::string FixStress(std::string_view word, std::string_view phones, std::string_view heard,
+                      const std::set<std::string>& wordList) {
+  std::string mine = stresses(phones), theirs = stresses(heard);
+  if (mine.size() != theirs.size() || mine.size() < 2) return std::string(phones);
+  size_t heardMain = theirs.find('1');
+  size_t lastMain = mine.rfind('1');
+  if (heardMain == std::string::npos || heardMain == lastMain || mine[heardMain] == '0')
+    return std::string(phones);
+  bool twoMain = std::count(mine.begin(), mine.end(), '1') > 1;
+  // Of the suffixes the dictionary stresses, -ate is the one it gets wrong often (actuate).
+  std::vector<std::string_view> ph = split(phones);
+  size_t end = ph.size();
+  while (end > 0 && (ph[end - 1] == "S" || ph[end - 1] == "D" || ph[end - 1] == "Z")) --end;
+  bool ate = end >= 2 && ph[end - 1] == "T" && ph[end - 2] == "EY1";
+  bool suffixMain = ate && lastMain == mine.size() - 1 && heardMain < lastMain;
+  if (!twoMain && !suffixMain) return std::string(phones);
+  if (twoMain) {
+    // A compound ending in a word of one syllable keeps its stress there (downtown).
+    for (size_t i = 3; i + 2 < word.size(); ++i)
+      if (wordList.count(std::string(word.substr(i))) &&
+          wordList.count(std::string(word.substr(0, i))) && mine.size() - lastMain == 1)
+        return std::string(phones);
+  }
+  std::vector<std::string> out;
+  size_t vowel = 0;
+  for (std::string_view p : split(phones)) {
+    std::string q(p);
+    if (isVowelPhone(p)) {
+      if (vowel == heardMain)
+        q.back() = '1';
+      else if (q.back() == '1')
+        q.back() = '2';
+      ++vowel;
+    }
+    out.push_back(q);
+  }
+  return join(out);
+}
+
+std::string SpellingKey(std::string_view word) {
+  std::string k(word);
+  auto replaceEnd = [&](std::string_view from, std::string_view to) {
+    for (std::string_view tail : {"", "s", "d", "ed"}) {
+      std::string ending = std::string(from) + std::string(tail);
+      if (k.size() >= ending.size() + 2 && k.ends_with(ending)) {
+        k = k.substr(0, k.size() - ending.size()) + std::string(to) + std::string(tail);
+        return;
+      }
+    }
+  };
+  replaceEnd("tre", "ter");
+  replaceEnd("bre", "ber");
+  replaceEnd("ogue", "og");
+  std::string out;
+  for (size_t i = 0; i < k.size(); ++i) {
+    if (k.compare(i, 3, "our") == 0 && i > 1) {  // colour, not four
+      out += "or";
+      i += 2;
+    } else if (k.compare(i, 2, "ll") == 0 && i > 1) {
+      out += 'l';
+      ++i;
+    } else if ((k.compare(i, 3, "ise") == 0 || k.compare(i, 3, "isa") == 0 ||
+                k.compare(i, 3, "isi") == 0) &&
+               i > 1) {
+      out += "iz";
+      ++i;
+    } else {
+      out += k[i];
+    }
+  }
+  return out;
+}
+
+Lexicon ChooseWords(const WordSources& src, const Hearer& hear) {
+  std::map<std::string, long long> frequency;
+  for (const auto& [w, n] : src.frequency) frequency[lower(w)] += n;
+
+  std::map<std::string, std::vector<std::string>> prons;
+  std::map<std::string, long long> count;
+  for (const Entry& e : src.dictionary) {
+    if (!isPlain(e.word) || isContractionTail(e.word) || !src.wordList.count(e.word)) continue;
+    auto f = frequency.find(e.word);
+    if (f == frequency.end() || IsBlocked(e.word, src.blocked, src.wordList)) continue;
+    count[e.word] = f->second;
+    std::vector<std::string>& mine = prons[e.word];
+    if (auto c = src.corrections.find(e.word); c != src.corrections.end()) {
+      if (mine.empty()) mine.push_back(c->second);
+    } else if (std::find(mine.begin(), mine.end(), e.phones) == mine.end()) {
+      mine.push_back(e.phones);
+    }
+  }
+
+  Lexicon lex;
+  // One entry for a word spelt two ways, under the spelling heard more.
+  std::map<std::pair<std::string, std::string>, std::vector<std::string>> spellings;
+  for (const auto& [w, p] : prons) spellings[{SpellingKey(w), p.front()}].push_back(w);
+  for (auto& [key, words] : spellings) {
+    if (words.size() < 2) continue;
+    std::sort(words.begin(), words.end(), [&](const std::string& a, const std::string& b) {
+      return count[a] != count[b] ? count[a] > count[b] : a < b;
+    });
+    for (size_t i = 1; i < words.size(); ++i) {
+      lex.notes.push_back(words[i] + ": spelt " + words[0] + " more often");
+      count[words[0]] += count[words[i]];
+      prons.erase(words[i]);
+      count.erase(words[i]);
+    }
+  }
+
+  // The second source is asked about words whose variants or stress need a second opinion.
+  std::vector<std::string> doubtful;
+  for (const auto& [w, p] : prons) {
+    std::string s = stresses(p.front());
+    bool stressDoubt = std::count(s.begin(), s.end(), '1') > 1 ||
+                       (s.size() > 1 && s.back() == '1' && s.find('2') != std::string::npos);
+    if (p.size() > 1 || stressDoubt) doubtful.push_back(w);
+  }
+  std::map<std::string, std::string> heard =
+      doubtful.empty() ? std::map<std::string, std::string>{} : hear(doubtful);
+
+  for (auto& [w, p] : prons) {
+    auto h = heard.find(w);
+    std::string first = p.front();
+    if (h != heard.end() && !h->second.empty() && !src.corrections.count(w)) {
+      first = FixStress(w, first, h->second, src.wordList);
+      if (first != p.front()) lex.notes.push_back(w + ": stressed as " + first);
+    }
+    std::vector<std::string> kept{first};
+    std::set<std::string> parts;
+    if (auto r = RhymeOf(first)) parts.insert(r->part);
+    std::optional<Rhyme> theirs = h == heard.end() ? std::nullopt : RhymeOf(h->second);
+    for (size_t i = 1; i < p.size(); ++i) {
+      auto r = RhymeOf(p[i]);
+      if (!r || parts.count(r->part)) continue;
+      std::string why;
+      if (IsReducedForm(p[i], p.front()))
+        why = "a reduced form";
+      else if (!theirs || LooseKey(theirs->part) != LooseKey(r->part))
+        why = "not confirmed";
+      if (!why.empty()) {
+        lex.notes.push_back(w + ": " + p[i] + " set aside, " + why);
+        continue;
+      }
+      parts.insert(r->part);
+      kept.push_back(p[i]);
+    }
+    lex.phones[w] = std::move(kept);
+    lex.count[w] = count[w];
+  }
+  return lex;
+}
+
+}  // namespace RhymeLists

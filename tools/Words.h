@@ -1,0 +1,53 @@
+// Choosing the words of the lists and the pronunciations that place them.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Sources.h"
+
+namespace RhymeLists {
+
+struct Lexicon {
+  std::map<std::string, long long> count;  // the chosen words
+  // Their pronunciations: first the one that places a word in the first place, then the
+  // variants it is listed under as well.
+  std::map<std::string, std::vector<std::string>> phones;
+  std::vector<std::string> notes;  // what was changed or set aside, and why, for the report
+};
+
+// What the second source says for each of some words, in the dictionary's notation.
+using Hearer = std::function<std::map<std::string, std::string>(const std::vector<std::string>&)>;
+
+struct WordSources {
+  const std::vector<Entry>& dictionary;
+  const std::map<std::string, long long>& frequency;  // case as the list gives it
+  const std::set<std::string>& wordList;
+  const std::set<std::string>& blocked;
+  const std::map<std::string, std::string>& corrections;  // word -> its one pronunciation
+};
+
+// Plain lower-case words of the dictionary that the word list holds and the frequency list
+// counts in any case, less blocked words and the rarer spelling of a word spelt two ways.
+Lexicon ChooseWords(const WordSources& sources, const Hearer& hear);
+
+// A blocked word, or one of its inflections or compounds (shitting, whorehouse, bullshit).
+bool IsBlocked(std::string_view word, const std::set<std::string>& blocked,
+               const std::set<std::string>& wordList);
+
+// A variant that only drops consonants of the first pronunciation (last as "las").
+bool IsReducedForm(std::string_view variant, std::string_view first);
+
+// The first pronunciation with its main stress where the second source puts it, when the
+// dictionary stresses a suffix (actuate) or gives two main stresses (artsy); unchanged else.
+std::string FixStress(std::string_view word, std::string_view phones, std::string_view heard,
+                      const std::set<std::string>& wordList);
+
+// Spellings of one word (theater, theatre; traveling, travelling) share this key.
+std::string SpellingKey(std::string_view word);
+
+}  // namespace RhymeLists

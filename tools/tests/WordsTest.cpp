@@ -1,0 +1,116 @@
+// Choosing the words and the pronunciations that place them, on small inline fixtures.
+#include <gtest/gtest.h>
+
+#include "SecondSource.h"
+#include "Words.h"
+
+using namespace RhymeLists;
+
+TEST(Words, CaseBlindCountsOneSpellingAndOnlyConfirmedVariants) {
+  std::vector<Entry> dict = ParseDictionary(
+      "  \"day\": \"D EY1\",\n  \"day's\": \"D EY1 Z\",\n  \"a.m.\": \"EY2 EH1 M\",\n"
+      "  \"god\": \"G AA1 D\",\n  \"s\": \"EH1 S\",\n  \"mph\": \"M AY1 L Z P ER0 AW1 ER0\",\n"
+      "  \"smurf\": \"S M ER1 F\",\n  \"darn\": \"D AA1 R N\",\n  \"re\": \"R EY1\",\n"
+      "  \"last\": \"L AE1 S T\",\n  \"last(2)\": \"L AE1 S\",\n"
+      "  \"nice\": \"N AY1 S\",\n  \"nice(2)\": \"N IY1 S\",\n"
+      "  \"either\": \"IY1 DH ER0\",\n  \"either(2)\": \"AY1 DH ER0\",\n"
+      "  \"theater\": \"TH IY1 AH0 T ER0\",\n  \"theatre\": \"TH IY1 AH0 T ER0\",\n"
+      "  \"actuate\": \"AE1 K CH UW2 EY1 T\",\n  \"scythe\": \"S IH1 TH\",\n");
+  std::map<std::string, long long> freq = {
+      {"day", 9},     {"day's", 9},   {"a.m.", 9},    {"God", 7},    {"god", 2},  {"s", 9},
+      {"mph", 9},     {"darn", 3},    {"re", 99},     {"Last", 5},   {"nice", 5}, {"either", 4},
+      {"theater", 6}, {"theatre", 2}, {"actuate", 1}, {"scythe", 1}, {"Smurf", 1}};
+  std::set<std::string> list = {"day",     "day's",   "god",     "s",      "mph",
+                                "darn",    "re",      "last",    "nice",   "either",
+                                "theater", "theatre", "actuate", "scythe", "Smurf"};
+  std::map<std::string, std::string> corrections = {{"scythe", "S AY1 DH"}};
+  std::vector<std::string> asked;
+  Hearer hear = [&](const std::vector<std::string>& words) {
+    asked = words;
+    std::map<std::string, std::string> heard = {
+        {"last", FromEspeak("l'aast")},
+        {"nice", FromEspeak("n'aIs")},
+        {"either", FromEspeak("'aID3")},  // the variant, confirmed
+        {"actuate", FromEspeak("'aktSu:,eIt")},
+    };
+    return heard;
+  };
+  Lexicon lex = ChooseWords({dict, freq, list, {"darn"}, corrections}, hear);
+  std::vector<std::string> chosen;
+  for (const auto& [w, n] : lex.count) chosen.push_back(w);
+  EXPECT_EQ(chosen, (std::vector<std::string>{"actuate", "day", "either", "god", "last", "nice",
+                                              "scythe", "theater"}));
+  EXPECT_EQ(lex.count["god"], 9);      // "God" and "god" alike
+  EXPECT_EQ(lex.count["theater"], 8);  // and theatre's uses with it
+  EXPECT_EQ(lex.phones["last"], (std::vector<std::string>{"L AE1 S T"}));  // not "las"
+  EXPECT_EQ(lex.phones["nice"], (std::vector<std::string>{"N AY1 S"}));    // not the city
+  EXPECT_EQ(lex.phones["either"], (std::vector<std::string>{"IY1 DH ER0", "AY1 DH ER0"}));
+  EXPECT_EQ(lex.phones["actuate"], (std::vector<std::string>{"AE1 K CH UW2 EY2 T"}));
+  EXPECT_EQ(lex.phones["scythe"], (std::vector<std::string>{"S AY1 DH"}));
+  EXPECT_EQ(asked, (std::vector<std::string>{"actuate", "either", "last", "nice"}));
+}
+
+TEST(Words, ReducedFormsDropOnlyConsonants) {
+  struct Case {
+    const char* variant;
+    const char* first;
+    bool reduced;
+  } cases[] = {
+      {"L AE1 S", "L AE1 S T", true},           // last
+      {"F R EH1 N Z", "F R EH1 N D Z", true},   // friends
+      {"AE1 S T", "AE1 S K T", true},           // asked
+      {"G IH1 T", "G EH1 T", false},            // get: another vowel, a matter for the ear
+      {"AO1 F T AH0 N", "AO1 F AH0 N", false},  // often with its t is the fuller form
+      {"HH AH1 N ER0 D", "HH AH1 N D R AH0 D", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsReducedForm(c.variant, c.first), c.reduced) << c.variant;
+}
+
+TEST(Words, BlockingTakesInInflectionsAndCompounds) {
+  std::set<std::string> blocked = {"shit", "piss", "cum", "whore", "gyp", "spic", "tit", "fucker"};
+  std::set<std::string> words = {"house", "bull", "spice", "title", "mouse",
+                                 "in",    "head", "pass",  "mother"};
+  struct Case {
+    const char* word;
+    bool blocked;
+  } cases[] = {
+      {"shitting", true}, {"shitty", true},     {"pissing", true},       {"pissed", true},
+      {"cumming", true},  {"whorehouse", true}, {"whorehouses", true},   {"whoring", true},
+      {"bullshit", true}, {"gypped", true},     {"motherfuckers", true}, {"spicier", false},
+      {"spiced", false},  {"title", false},     {"titmouse", false},     {"cumin", false},
+      {"passing", false}, {"scum", false},      {"titter", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsBlocked(c.word, blocked, words), c.blocked) << c.word;
+}
+
+TEST(Words, SpellingsOfOneWordShareAKey) {
+  for (auto [a, b] :
+       std::initializer_list<std::pair<const char*, const char*>>{{"theatre", "theater"},
+                                                                  {"centres", "centers"},
+                                                                  {"colour", "color"},
+                                                                  {"travelling", "traveling"},
+                                                                  {"catalogue", "catalog"},
+                                                                  {"realise", "realize"},
+                                                                  {"organisation", "organization"},
+                                                                  {"fibre", "fiber"}})
+    EXPECT_EQ(SpellingKey(a), SpellingKey(b)) << a;
+  EXPECT_NE(SpellingKey("four"), SpellingKey("for"));
+}
+
+TEST(SecondSource, EspeakMnemonicsInTheDictionarysNotation) {
+  struct Case {
+    const char* mnemonics;
+    const char* phones;
+  } cases[] = {
+      {"b'Vt#3", "B AH1 T ER0"},
+      {"f'aI3r-", "F AY1 ER0 R"},
+      {"kj,U@rI2;'O2sI#t#i", "K Y UH2 R IH0 AA1 S IH0 T IY0"},
+      {"b'V?n-", "B AH1 T AH0 N"},
+      {"st'eIS@n", "S T EY1 SH AH0 N"},
+      {"h'i@3", "HH IY1 R"},
+      {"d'aUnt2aUn", "D AW1 N T AW2 N"},
+      {"bj'u:t#if@L", "B Y UW1 T IY0 F AH0 L"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FromEspeak(c.mnemonics), c.phones) << c.mnemonics;
+}
