@@ -45,7 +45,9 @@ std::vector<Page> BuildPages(const Lexicon& lexicon, size_t budget) {
   };
 
   std::map<std::pair<std::string_view, Type>, std::vector<Group>> byPage;
-  for (const auto& [part, family] : families) {
+  for (const auto& entry : families) {
+    const std::string& part = entry.first;
+    const Family& family = entry.second;
     if (family.members.size() < 2 || !hasTrueRhyme(family)) continue;
     bool spellsO = false;
     if (NeedsSpelling(part)) {

@@ -117,10 +117,11 @@ Figures Measure(const Inputs& in, const std::filesystem::path& data) {
     if (auto r = RhymeOf(p.front())) byPart[r->part].emplace_back(w, r->onset);
   std::vector<std::string> ranked;
   for (const auto& [part, members] : byPart)
-    for (const auto& [w, onset] : members)
-      if (std::any_of(members.begin(), members.end(),
-                      [&](const auto& m) { return TrulyRhyme(w, onset, m.first, m.second); }))
-        ranked.push_back(w);
+    for (const auto& member : members)
+      if (std::any_of(members.begin(), members.end(), [&](const auto& m) {
+            return TrulyRhyme(member.first, member.second, m.first, m.second);
+          }))
+        ranked.push_back(member.first);
   std::sort(ranked.begin(), ranked.end(), [&](const std::string& a, const std::string& b) {
     long long ca = lex.count.at(a), cb = lex.count.at(b);
     return ca != cb ? ca > cb : a < b;
