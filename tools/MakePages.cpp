@@ -7,6 +7,7 @@
 
 #include "Pages.h"
 #include "Report.h"
+#include "SecondSource.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
     }
     RhymeLists::Inputs in = RhymeLists::LoadInputs(paths);
     if (measure) {
-      PrintFigures(RhymeLists::Measure(in, argv[6]));
+      PrintFigures(RhymeLists::Measure(in, argv[6], RhymeLists::HearAll));
       return 0;
     }
     std::vector<RhymeLists::Page> all = RhymeLists::BuildPages(in.lexicon);

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "SecondSource.h"
-
 namespace RhymeLists {
 
 std::vector<std::vector<std::string>> ReadGroups(const std::string& text) {
@@ -38,7 +36,7 @@ bool onPage(const Rhyme& r, std::string_view code, Type type) {
 
 }  // namespace
 
-Figures Measure(const Inputs& in, const std::filesystem::path& data) {
+Figures Measure(const Inputs& in, const std::filesystem::path& data, const Hearer& hear) {
   std::map<std::string, std::vector<std::string>> raw;
   for (const Entry& e : in.dictionary) raw[e.word].push_back(e.phones);
   const Lexicon& lex = in.lexicon;
@@ -75,7 +73,7 @@ Figures Measure(const Inputs& in, const std::filesystem::path& data) {
   Figures f;
   std::map<std::string, std::map<std::string, int>> heads;  // file -> head -> groups
   std::vector<std::string> all(words.begin(), words.end());
-  std::map<std::string, std::string> heard = HearAll(all);
+  std::map<std::string, std::string> heard = hear(all);
   for (const Listed& g : listed) {
     ++f.groups;
     f.entries += g.words.size();

@@ -26,6 +26,8 @@ struct Figures {
   size_t heard = 0, disagreed = 0;   // entries the second source hears otherwise
 };
 
-Figures Measure(const Inputs& in, const std::filesystem::path& data);
+// `hear` gives the second source's pronunciations; one that hears nothing leaves the last
+// figure out, and saves most of the time.
+Figures Measure(const Inputs& in, const std::filesystem::path& data, const Hearer& hear);
 
 }  // namespace RhymeLists

@@ -71,6 +71,11 @@ std::vector<std::string> stems(std::string_view w) {
 
 bool IsBlocked(std::string_view word, const std::set<std::string>& blocked,
                const std::set<std::string>& wordList) {
+  // Most words hold no blocked word at all, not even with its last letter changed.
+  if (std::none_of(blocked.begin(), blocked.end(), [&](const std::string& b) {
+        return word.find(std::string_view(b).substr(0, b.size() - 1)) != std::string_view::npos;
+      }))
+    return false;
   std::vector<std::string> candidates = stems(word);
   // A word that is the inflection of a plain word is that word's (spicier: spicy, not spic).
   bool ofPlainWord =

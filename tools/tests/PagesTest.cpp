@@ -186,7 +186,8 @@ TEST_F(WithInputs, AnAaFamilyStaysWholeOnOnePage) {
 }
 
 TEST_F(WithInputs, CommonWordsAreThereAndGroupsAreHonest) {
-  Figures f = Measure(*inputs_, kData);
+  Figures f =
+      Measure(*inputs_, kData, [](const auto&) { return std::map<std::string, std::string>{}; });
   std::cout << "entries " << f.entries << ", groups " << f.groups << "; of the commonest 1,000 "
             << f.found1000 << ", of 5,000 " << f.found5000 << "; missing:";
   for (const std::string& w : f.missing) std::cout << ' ' << w;
