@@ -19,10 +19,9 @@ struct Family {
 };
 
 bool hasTrueRhyme(const Family& f) {
-  for (auto a = f.members.begin(); a != f.members.end(); ++a)
-    for (auto b = std::next(a); b != f.members.end(); ++b)
-      if (TrulyRhyme(a->first, a->second.onset, b->first, b->second.onset)) return true;
-  return false;
+  std::vector<std::pair<std::string, std::string>> members;
+  for (const auto& m : f.members) members.emplace_back(m.first, m.second.onset);
+  return HasTrueRhyme(members);
 }
 
 }  // namespace

@@ -102,24 +102,17 @@ Figures Measure(const Inputs& in, const std::filesystem::path& data, const Heare
       ++f.heard;
       if (!theirs || LooseKey(theirs->part) != LooseKey(placing->part)) ++f.disagreed;
     }
-    bool rhymes = false;
-    for (size_t i = 0; i < onsets.size() && !rhymes; ++i)
-      for (size_t j = i + 1; j < onsets.size() && !rhymes; ++j)
-        rhymes = TrulyRhyme(onsets[i].first, onsets[i].second, onsets[j].first, onsets[j].second);
-    if (!rhymes) ++f.noTrueRhyme;
+    if (!HasTrueRhyme(onsets)) ++f.noTrueRhyme;
   }
 
-  // Words with a true rhyme partner by first pronunciations, most common first.
+  // Words of families with a true rhyme by first pronunciations, most common first.
   std::map<std::string, std::vector<std::pair<std::string, std::string>>> byPart;
   for (const auto& [w, p] : lex.phones)
     if (auto r = RhymeOf(p.front())) byPart[r->part].emplace_back(w, r->onset);
   std::vector<std::string> ranked;
   for (const auto& [part, members] : byPart)
-    for (const auto& member : members)
-      if (std::any_of(members.begin(), members.end(), [&](const auto& m) {
-            return TrulyRhyme(member.first, member.second, m.first, m.second);
-          }))
-        ranked.push_back(member.first);
+    if (HasTrueRhyme(members))
+      for (const auto& member : members) ranked.push_back(member.first);
   std::sort(ranked.begin(), ranked.end(), [&](const std::string& a, const std::string& b) {
     long long ca = lex.count.at(a), cb = lex.count.at(b);
     return ca != cb ? ca > cb : a < b;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -69,6 +70,14 @@ bool isVowelLetter(std::string_view word, size_t i) {
     default:
       return false;
   }
+}
+
+bool isPrefix(std::string_view front) {
+  static constexpr std::string_view kPrefixes[] = {
+      "un", "in",  "im",    "il",   "ir",  "dis",   "re",    "non",   "mis",   "pre",
+      "co", "de",  "under", "over", "out", "sub",   "anti",  "inter", "super", "semi",
+      "bi", "tri", "multi", "post", "mid", "trans", "hyper", "geo",   "meta",  "counter"};
+  return std::find(std::begin(kPrefixes), std::end(kPrefixes), front) != std::end(kPrefixes);
 }
 
 }  // namespace
@@ -175,15 +184,33 @@ bool TrulyRhyme(std::string_view a, std::string_view onsetA, std::string_view b,
   if (onsetA.empty()) {
     // Only a prefix makes a longer form of a word that starts with its vowel (able, unable);
     // soften is no form of often.
-    static constexpr std::string_view kPrefixes[] = {"un",  "in",    "im",   "il",  "ir",
-                                                     "dis", "re",    "non",  "mis", "pre",
-                                                     "co",  "under", "over", "out", "sub"};
-    std::string_view front = b.substr(0, b.size() - a.size());
-    return std::find(std::begin(kPrefixes), std::end(kPrefixes), front) == std::end(kPrefixes);
+    return !isPrefix(b.substr(0, b.size() - a.size()));
   }
   bool sameEnd = onsetB.ends_with(onsetA) && (onsetB.size() == onsetA.size() ||
                                               onsetB[onsetB.size() - onsetA.size() - 1] == ' ');
   return !sameEnd;
+}
+
+bool HasTrueRhyme(const std::vector<std::pair<std::string, std::string>>& members) {
+  // A member that is another one with a prefix counts as that one (uninterested, interested).
+  std::set<std::string_view> words;
+  for (const auto& m : members) words.insert(m.first);
+  auto root = [&](std::string_view w) {
+    for (bool shorter = true; shorter;) {
+      shorter = false;
+      for (size_t i = 2; i + 2 <= w.size() && !shorter; ++i)
+        if (isPrefix(w.substr(0, i)) && words.count(w.substr(i))) w = w.substr(i), shorter = true;
+    }
+    return w;
+  };
+  std::vector<std::string_view> roots;
+  for (const auto& m : members) roots.push_back(root(m.first));
+  for (size_t i = 0; i < members.size(); ++i)
+    for (size_t j = i + 1; j < members.size(); ++j)
+      if (roots[i] != roots[j] &&
+          TrulyRhyme(members[i].first, members[i].second, members[j].first, members[j].second))
+        return true;
+  return false;
 }
 
 std::string_view TypeName(Type type) {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace RhymeLists {
 
@@ -49,6 +51,10 @@ std::string LooseKey(std::string_view part);
 // not just the other with more in front (welcome, unwelcome; patient, impatient).
 bool TrulyRhyme(std::string_view a, std::string_view onsetA, std::string_view b,
                 std::string_view onsetB);
+
+// Whether a family of (word, onset) pairs holds two words that truly rhyme, a word with a
+// prefix counting as the word itself.
+bool HasTrueRhyme(const std::vector<std::pair<std::string, std::string>>& members);
 
 std::string_view TypeName(Type type);
 

@@ -71,25 +71,28 @@ std::vector<std::string> stems(std::string_view w) {
 
 bool IsBlocked(std::string_view word, const std::set<std::string>& blocked,
                const std::set<std::string>& wordList) {
+  if (blocked.count("!" + std::string(word))) return false;
   // Most words hold no blocked word at all, not even with its last letter changed.
   if (std::none_of(blocked.begin(), blocked.end(), [&](const std::string& b) {
         return word.find(std::string_view(b).substr(0, b.size() - 1)) != std::string_view::npos;
       }))
     return false;
+  if (blocked.count(std::string(word))) return true;
   std::vector<std::string> candidates = stems(word);
-  // A word that is the inflection of a plain word is that word's (spicier: spicy, not spic).
-  bool ofPlainWord =
-      std::any_of(candidates.begin() + 1, candidates.end(),
-                  [&](const std::string& s) { return wordList.count(s) && !blocked.count(s); });
-  if (ofPlainWord) candidates.resize(1);
+  // An inflection belongs to the longest word it can come from: spicier to spice, not spic;
+  // pissing to piss, not pis; squawking to squawk, whatever squaw and king make.
+  const std::string* from = nullptr;
+  for (auto s = candidates.begin() + 1; s != candidates.end(); ++s)
+    if ((blocked.count(*s) || wordList.count(*s)) && (!from || s->size() > from->size()))
+      from = &*s;
+  if (from) return blocked.count(*from) || IsBlocked(*from, blocked, wordList);
   for (const std::string& stem : candidates) {
-    if (blocked.count(stem)) return true;
-    // Compounds of the longer blocked words; three letters would catch too many (titmouse).
+    // Compounds of the longer words; three letters would catch too many (titmouse, retardant).
     for (size_t i = 1; i < stem.size(); ++i) {
       std::string left = stem.substr(0, i), right = stem.substr(i);
-      if (left.size() >= 4 && blocked.count(left) && right.size() >= 3 && wordList.count(right))
+      if (left.size() >= 4 && blocked.count(left) && right.size() >= 4 && wordList.count(right))
         return true;
-      if (right.size() >= 4 && blocked.count(right) && left.size() >= 3 && wordList.count(left))
+      if (right.size() >= 4 && blocked.count(right) && left.size() >= 4 && wordList.count(left))
         return true;
     }
   }

@@ -35,7 +35,8 @@ struct WordSources {
 // counts in any case, less blocked words and the rarer spelling of a word spelt two ways.
 Lexicon ChooseWords(const WordSources& sources, const Hearer& hear);
 
-// A blocked word, or one of its inflections or compounds (shitting, whorehouse, bullshit).
+// A blocked word, or one of its inflections or compounds (shitting, whorehouse, bullshit),
+// unless the block list keeps it in with a "!word" line.
 bool IsBlocked(std::string_view word, const std::set<std::string>& blocked,
                const std::set<std::string>& wordList);
 

@@ -163,12 +163,7 @@ TEST_F(WithInputs, AnAaFamilyStaysWholeOnOnePage) {
       }
   // Families of identical rhymes only, or of variants only, make no group.
   std::erase_if(families, [&](const auto& f) {
-    const auto& o = onsets[f.first];
-    bool rhymes = false;
-    for (size_t i = 0; i < o.size(); ++i)
-      for (size_t j = i + 1; j < o.size(); ++j)
-        rhymes = rhymes || TrulyRhyme(o[i].first, o[i].second, o[j].first, o[j].second);
-    return !rhymes || !headed.count(f.first);
+    return !HasTrueRhyme(onsets[f.first]) || !headed.count(f.first);
   });
   std::map<Family, std::vector<std::string>> pagesWith;
   for (const Name& n : allNames())

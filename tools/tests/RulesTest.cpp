@@ -317,3 +317,12 @@ TEST(Rules, ATrueRhymeNeedsAnotherSoundAheadOfThePart) {
   for (const Case& c : cases)
     EXPECT_EQ(TrulyRhyme(c.a, c.onsetA, c.b, c.onsetB), c.rhyme) << c.a << " " << c.b;
 }
+
+TEST(Rules, AFamilyOfOneWordWithPrefixesHasNoTrueRhyme) {
+  using Members = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_FALSE(
+      HasTrueRhyme(Members{{"interested", ""}, {"disinterested", "S"}, {"uninterested", "N"}}));
+  EXPECT_FALSE(HasTrueRhyme(Members{{"welcome", "W"}, {"unwelcome", "N W"}}));
+  EXPECT_TRUE(HasTrueRhyme(Members{{"welcome", "W"}, {"unwelcome", "N W"}, {"come", "K"}}));
+  EXPECT_FALSE(HasTrueRhyme(Members{{"day", "D"}}));
+}

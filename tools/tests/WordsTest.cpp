@@ -67,18 +67,22 @@ TEST(Words, ReducedFormsDropOnlyConsonants) {
 }
 
 TEST(Words, BlockingTakesInInflectionsAndCompounds) {
-  std::set<std::string> blocked = {"shit", "piss", "cum", "whore", "gyp", "spic", "tit", "fucker"};
-  std::set<std::string> words = {"house", "bull", "spice", "title", "mouse",
-                                 "in",    "head", "pass",  "mother"};
+  std::set<std::string> blocked = {"shit", "piss",   "cum",   "whore",  "gyp",       "spic",
+                                   "tit",  "fucker", "squaw", "retard", "!retarding"};
+  // "pis" and "king" are words too: piss is not an inflection of pis, nor squawking a compound.
+  std::set<std::string> words = {"house", "bull",   "spice", "title",  "mouse", "in",       "head",
+                                 "pass",  "mother", "pis",   "squawk", "king",  "bullshit", "ant"};
   struct Case {
     const char* word;
     bool blocked;
   } cases[] = {
-      {"shitting", true}, {"shitty", true},     {"pissing", true},       {"pissed", true},
-      {"cumming", true},  {"whorehouse", true}, {"whorehouses", true},   {"whoring", true},
-      {"bullshit", true}, {"gypped", true},     {"motherfuckers", true}, {"spicier", false},
-      {"spiced", false},  {"title", false},     {"titmouse", false},     {"cumin", false},
-      {"passing", false}, {"scum", false},      {"titter", false},
+      {"shitting", true},   {"shitty", true},     {"pissing", true},       {"pissed", true},
+      {"cumming", true},    {"whorehouse", true}, {"whorehouses", true},   {"whoring", true},
+      {"bullshit", true},   {"gypped", true},     {"motherfuckers", true}, {"spicier", false},
+      {"spiced", false},    {"title", false},     {"titmouse", false},     {"cumin", false},
+      {"passing", false},   {"scum", false},      {"titter", false},       {"piss", true},
+      {"pisses", true},     {"squawking", false}, {"bullshitting", true},  {"retarding", false},
+      {"retardant", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsBlocked(c.word, blocked, words), c.blocked) << c.word;
 }
