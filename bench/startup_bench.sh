@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up beside the toolkit's floor, under a private Xvfb and openbox: the time from process
-# start to the first window viewable, and peak resident memory, for the program's title page and
-# for a bare Qt window, interleaved in one run. Prints both medians and the ratios.
+# start to the first window viewable and to its first drawing, and peak resident memory, for the
+# program's title page and for a bare Qt window, interleaved in one run. Prints the medians and
+# the ratios.
 #   startup_bench.sh VERSEWELL BARE_WINDOW STARTUP_PROBE PAGE_DIR [RUNS]
 # Exit code 77 when Xvfb cannot start.
 set -euo pipefail
@@ -47,13 +48,16 @@ for ((i = 0; i < runs; i++)); do
 done
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-shown_v=$(cut -d' ' -f1 "$work/versewell" | median) shown_b=$(cut -d' ' -f1 "$work/bare" | median)
-peak_v=$(cut -d' ' -f2 "$work/versewell" | median) peak_b=$(cut -d' ' -f2 "$work/bare" | median)
+# figure NAME COLUMN: the median of one column of a program's figures.
+figure() { cut -d' ' -f"$2" "$work/$1" | median; }
 
 echo
 echo "start-up, median of $runs each        versewell   bare window   slower"
-awk -v v="$shown_v" -v b="$shown_b" -v pv="$peak_v" -v pb="$peak_b" 'BEGIN {
-  printf "to the first window viewable  %9.1f ms %10.1f ms %7.2fx   (target: within 1.3x)\n", v, b, v / b
-  printf "peak resident memory          %9.1f MB %10.1f MB %7.2fx   (target: within 1.3x)\n",
+awk -v sv="$(figure versewell 1)" -v sb="$(figure bare 1)" \
+  -v dv="$(figure versewell 2)" -v db="$(figure bare 2)" \
+  -v pv="$(figure versewell 3)" -v pb="$(figure bare 3)" 'BEGIN {
+  printf "to the first window viewable  %9.1f ms %10.1f ms %7.2fx   (target: within 1.15x)\n", sv, sb, sv / sb
+  printf "to its first drawing          %9.1f ms %10.1f ms %7.2fx   (target: within 1.15x)\n", dv, db, dv / db
+  printf "peak resident memory          %9.1f MB %10.1f MB %7.2fx   (target: within 1.15x)\n",
     pv / 1024, pb / 1024, pv / pb
 }'

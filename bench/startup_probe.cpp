@@ -1,11 +1,14 @@
 // Starts a program and watches the X server from outside it: prints the milliseconds from just
-// before the fork to the moment a top-level window of the given title is viewable, then, after
-// a settling time, the program's peak resident memory (VmHWM, kB), and ends the program.
+// before the fork to the moment a top-level window of the given title is viewable, and to the
+// first drawing into that window (its first damage), then, after a settling time, the program's
+// peak resident memory (VmHWM, kB), and ends the program.
 //   startup_probe TITLE SETTLE_MS TIMEOUT_MS PROGRAM [ARGS...]
-// Output: "<ms> <kB>". Exit code 1 when the window does not come up in time.
+// Output: "<viewable ms> <painted ms> <kB>". Exit code 1 when the window does not come up, or is
+// not drawn, in time.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -15,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 
@@ -86,6 +90,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "startup_probe: cannot open the display\n");
     return 1;
   }
+  int damageEvent = 0, damageError = 0;
+  if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+    std::fprintf(stderr, "startup_probe: the X server has no DAMAGE extension\n");
+    return 1;
+  }
   XSetErrorHandler(IgnoreErrors);
   const Window root = DefaultRootWindow(display);
   // New top-level windows and the window manager's frames being mapped.
@@ -108,16 +117,23 @@ int main(int argc, char** argv) {
   child = pid;
 
   std::set<Window> candidates;
-  double shownMs = -1;
+  // When each top-level window was first drawn into; its title may come later.
+  std::map<Window, double> firstDamage;
+  Window found = None;
+  double shownMs = -1, paintedMs = -1;
   auto check = [&](Window window) {
-    if (shownMs < 0 && Viewable(display, window) && Title(display, window) == wanted)
+    if (shownMs < 0 && Viewable(display, window) && Title(display, window) == wanted) {
       shownMs = MillisecondsSince(start);
+      found = window;
+    }
+    if (found != None && paintedMs < 0)
+      if (auto it = firstDamage.find(found); it != firstDamage.end()) paintedMs = it->second;
   };
   pollfd connection{ConnectionNumber(display), POLLIN, 0};
-  while (shownMs < 0 && MillisecondsSince(start) < timeoutMs) {
+  while (paintedMs < 0 && MillisecondsSince(start) < timeoutMs) {
     if (!XPending(display)) {
       if (waitpid(pid, nullptr, WNOHANG) == pid) {
-        std::fprintf(stderr, "startup_probe: %s ended before its window came up\n", argv[4]);
+        std::fprintf(stderr, "startup_probe: %s ended before its window was drawn\n", argv[4]);
         return 1;
       }
       poll(&connection, 1, 20);
@@ -125,14 +141,24 @@ int main(int argc, char** argv) {
     }
     XEvent event;
     XNextEvent(display, &event);
+    if (event.type == damageEvent + XDamageNotify) {
+      const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+      firstDamage.try_emplace(damage.drawable, MillisecondsSince(start));
+      check(damage.drawable);
+      continue;
+    }
     switch (event.type) {
-      case CreateNotify:
+      case CreateNotify: {
         if (event.xcreatewindow.parent != root) break;
-        // Selected before the first look, so no later change of it is missed.
-        XSelectInput(display, event.xcreatewindow.window, StructureNotifyMask | PropertyChangeMask);
-        candidates.insert(event.xcreatewindow.window);
-        check(event.xcreatewindow.window);
+        const Window window = event.xcreatewindow.window;
+        // Selected before the first look, so no later change of it is missed. Reported once:
+        // only the first drawing counts.
+        XSelectInput(display, window, StructureNotifyMask | PropertyChangeMask);
+        XDamageCreate(display, window, XDamageReportNonEmpty);
+        candidates.insert(window);
+        check(window);
         break;
+      }
       case MapNotify:
         // The window itself, or the frame the window manager put it in.
         for (Window window : candidates) check(window);
@@ -149,8 +175,9 @@ int main(int argc, char** argv) {
   }
 
   int status = 0;
-  if (shownMs < 0) {
-    std::fprintf(stderr, "startup_probe: no window '%s' within %d ms\n", wanted.c_str(), timeoutMs);
+  if (paintedMs < 0) {
+    std::fprintf(stderr, "startup_probe: no window '%s' %s within %d ms\n", wanted.c_str(),
+                 shownMs < 0 ? "viewable" : "drawn", timeoutMs);
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
     return 1;
@@ -160,6 +187,6 @@ int main(int argc, char** argv) {
   kill(pid, SIGTERM);
   waitpid(pid, &status, 0);
   XCloseDisplay(display);
-  std::printf("%.1f %ld\n", shownMs, peak);
+  std::printf("%.1f %.1f %ld\n", shownMs, paintedMs, peak);
   return peak < 0 ? 1 : 0;
 }

@@ -20,6 +20,8 @@ run=(
 check=(
   # the sanitizer build, the tests and the benchmarks
   clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev libx11-dev fonts-dejavu-core
+  # the start-up benchmark watches the title page being drawn
+  libxdamage-dev
   # end-to-end tests on a real X server
   xvfb openbox xdotool xclip x11-utils imagemagick
   # and their window text, read from the accessibility bus
