@@ -1,13 +1,14 @@
 #include "Startup.h"
 
-#include <QDir>
 #include <QIcon>
+#include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <optional>
 
 #include "Exceptions.h"
+#include "IconPixels.h"
 #include "Rimescrn.h"
 #include "TApplication.h"
 #include "Title.h"
@@ -44,11 +45,13 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
 }
 
 // The window icon: every size the program carries (the build embeds only the small ones; the
-// desktop takes larger ones from the installed icon theme).
+// desktop takes larger ones from the installed icon theme). Pixels, not image files: decoding
+// one would load every image format plugin at start.
 QIcon ProgramIcon() {
   QIcon icon;
-  for (const QString& size : QDir(QStringLiteral(":/icons")).entryList())
-    icon.addFile(QStringLiteral(":/icons/%1/apps/org.versewell.versewell.png").arg(size));
+  for (const IconPixels::Image& image : IconPixels::kImages)
+    icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.argb),
+                                             image.width, image.height, QImage::Format_ARGB32)));
   return icon;
 }
 

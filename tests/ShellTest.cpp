@@ -1,4 +1,5 @@
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
 
@@ -54,6 +55,21 @@ TEST_F(ShellTest, StartUpState) {
   EXPECT_TRUE(TitleForm->lblTitle->font().bold());
   EXPECT_EQ(TitleForm->lblTitle->font().pixelSize(), 27);
   EXPECT_EQ(TitleForm->btnContinue->font().pixelSize(), 19);
+}
+
+// The window icon is the desktop's icon at its small sizes, pixel for pixel.
+TEST_F(ShellTest, WindowIcon) {
+  const QIcon icon = QApplication::windowIcon();
+  EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+  for (int size : {16, 32, 48}) {
+    SCOPED_TRACE(size);
+    const QImage file(
+        QString::fromUtf8(VERSEWELL_ICON_DIR "/%1x%1/apps/org.versewell.versewell.png").arg(size));
+    ASSERT_FALSE(file.isNull());
+    EXPECT_EQ(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              file.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  }
+  EXPECT_EQ(RhymesForm->windowIcon().cacheKey(), icon.cacheKey());
 }
 
 struct KeyCase {
