@@ -1,8 +1,11 @@
 #include "DialogStyle.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
+
+#include "LazyIcon.h"
 
 DialogStyle::DialogStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
@@ -63,4 +66,14 @@ void DialogStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
   drawItemText(painter, label.adjusted(kCaptionPadding, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                box->palette, box->state & State_Enabled, box->text, QPalette::WindowText);
   painter->restore();
+}
+
+QIcon DialogStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                                const QWidget* widget) const {
+  // Every menu bar makes this icon, from an image file, and almost none ever shows it.
+  if (icon != SP_ToolBarHorizontalExtensionButton || option)
+    return QProxyStyle::standardIcon(icon, option, widget);
+  return LazyIcon([base = QPointer<QStyle>(baseStyle())] {
+    return base ? base->standardIcon(SP_ToolBarHorizontalExtensionButton) : QIcon();
+  });
 }
