@@ -9,6 +9,7 @@
 #include "Ansi.h"
 #include "DialogStyle.h"
 #include "Exceptions.h"
+#include "FontConfigWarmUp.h"
 #include "TForm.h"
 #include "TRadioButton.h"
 
@@ -25,11 +26,15 @@ QString ErrorBoxText(std::string_view message) {
 }  // namespace
 
 TApplication::TApplication(const char* programName) : programName_(programName) {
+  // Reading the font configuration takes about as long as connecting to the display, and the two
+  // need nothing of each other.
+  FontConfigWarmUp fonts;
   qtArgv_[0] = programName_.data();
   qtApp_ = std::make_unique<QApplication>(qtArgc_, qtArgv_);
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setStyle(new DialogStyle);
   InstallRadioButtonAccessibility();
+  fonts.Wait();
   QObject::connect(qtApp_.get(), &QGuiApplication::focusWindowChanged, [this](QWindow* window) {
     for (TForm* form : Forms())
       if (form->windowHandle() == window) lastActive_ = form;

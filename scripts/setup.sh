@@ -14,6 +14,8 @@ run=(
   g++ make cmake qt6-base-dev
   # the window manager's frame is asked of X directly
   libxcb1-dev pkg-config
+  # the font configuration is read ahead at start
+  libfontconfig-dev
   # the faces that stand in for the Windows ones
   fonts-liberation fonts-cantarell
 )
