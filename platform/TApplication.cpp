@@ -68,6 +68,7 @@ void TApplication::AddForm(TForm* form) {
   form->setWindowIconText(AnsiToQString(title_.str()));
   if (!mainForm_) mainForm_ = form;
   form->Show();
+  frontFirst_.Shown(form->windowHandle());
 }
 
 void TApplication::Run() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FrontFirstPainting.h"
 #include "ShortString.h"
 #include "TForm.h"
 
@@ -71,6 +72,7 @@ class TApplication {
   std::vector<QPointer<TForm>> forms_;
   QPointer<TForm> mainForm_;
   QPointer<TForm> lastActive_;
+  FrontFirstPainting frontFirst_;
   BoxHook boxHook_;
 };
 

@@ -72,6 +72,25 @@ TEST_F(ShellTest, WindowIcon) {
   EXPECT_EQ(RhymesForm->windowIcon().cacheKey(), icon.cacheKey());
 }
 
+// The windowing system reports the main window ready first, but the title page in front of it
+// is what the user sees: it is drawn first, and the main window right after.
+TEST_F(ShellTest, TheTitlePageIsDrawnBeforeTheMainWindow) {
+  struct FirstPaints : QObject {
+    std::vector<std::string> forms;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Paint && (watched == RhymesForm || watched == TitleForm) &&
+          std::find(forms.begin(), forms.end(), watched->objectName().toStdString()) == forms.end())
+        forms.push_back(watched->objectName().toStdString());
+      return false;
+    }
+  } paints;
+  qApp->installEventFilter(&paints);
+  Restart();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return paints.forms.size() == 2; }));
+  qApp->removeEventFilter(&paints);
+  EXPECT_EQ(paints.forms, (std::vector<std::string>{"TitleForm", "RhymesForm"}));
+}
+
 struct KeyCase {
   const char* what;
   std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
