@@ -1,11 +1,29 @@
 #include "TMemo.h"
 
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocument>
 
+namespace {
+
+// The application's font while a display is being constructed.
+QFont savedApplicationFont;
+
+// QPlainTextEdit lays its empty document out while it is constructed, in the application's
+// font: with the display's own font in its place for that moment, the display loads no other
+// face. Returns `parent`.
+QWidget* InOwnFont(QWidget* parent, const FontSpec& font) {
+  savedApplicationFont = QGuiApplication::font();
+  QGuiApplication::setFont(Fonts::Make(font, Fonts::ScreenPixelsPerInch()));
+  return parent;
+}
+
+}  // namespace
+
 TMemo::TMemo(QWidget* parent, const char* name, Bounds bounds, const FontSpec& font)
-    : QPlainTextEdit(parent) {
+    : QPlainTextEdit(InOwnFont(parent, font)) {
+  QGuiApplication::setFont(savedApplicationFont);
   setReadOnly(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setUndoRedoEnabled(false);
