@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionGroupBox>
 
 #include "LazyIcon.h"
@@ -76,4 +78,61 @@ QIcon DialogStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
   return LazyIcon([base = QPointer<QStyle>(baseStyle())] {
     return base ? base->standardIcon(SP_ToolBarHorizontalExtensionButton) : QIcon();
   });
+}
+
+namespace {
+
+QColor Mix(const QColor& a, const QColor& b, double share) {
+  return QColor::fromRgbF(float(a.redF() * share + b.redF() * (1 - share)),
+                          float(a.greenF() * share + b.greenF() * (1 - share)),
+                          float(a.blueF() * share + b.blueF() * (1 - share)));
+}
+
+// A circle whose edge stands out from the background and from its own inside, light palette or
+// dark.
+void DrawRadioCircle(const QStyleOption& option, QPainter& painter) {
+  const QPalette& palette = option.palette;
+  const bool enabled = option.state & QStyle::State_Enabled;
+  const QRectF circle = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setPen(QPen(Mix(palette.color(QPalette::WindowText), palette.color(QPalette::Window),
+                          enabled ? 0.6 : 0.35),
+                      1.0));
+  painter.setBrush(palette.color(
+      enabled && !(option.state & QStyle::State_Sunken) ? QPalette::Base : QPalette::Window));
+  painter.drawEllipse(circle);
+  if (option.state & QStyle::State_On) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette.color(QPalette::Text));
+    const double dot = circle.width() / 4.5;
+    painter.drawEllipse(circle.center(), dot, dot);
+  }
+  painter.restore();
+}
+
+}  // namespace
+
+void DialogStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                QPainter* painter, const QWidget* widget) const {
+  // Fusion marks the focus only after a key has moved it; a keyboard user must see it always.
+  if (const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
+      focus && element == PE_FrameFocusRect) {
+    QStyleOptionFocusRect marked(*focus);
+    marked.state |= State_KeyboardFocusChange;
+    QProxyStyle::drawPrimitive(element, &marked, painter, widget);
+    return;
+  }
+  if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+      button && element == PE_PanelButtonCommand && (button->state & State_HasFocus)) {
+    QStyleOptionButton marked(*button);
+    marked.state |= State_KeyboardFocusChange;
+    QProxyStyle::drawPrimitive(element, &marked, painter, widget);
+    return;
+  }
+  if (element == PE_IndicatorRadioButton && option) {
+    DrawRadioCircle(*option, *painter);
+    return;
+  }
+  QProxyStyle::drawPrimitive(element, option, painter, widget);
 }

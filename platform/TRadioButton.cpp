@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace {
 
@@ -50,7 +51,7 @@ TRadioButton::TRadioButton(QWidget* parent, const char* name, std::string_view c
     : QRadioButton(Caption(caption), parent) {
   setAutoExclusive(false);
   // Paints its own background, so a click does not repaint the whole group box behind it.
-  setAutoFillBackground(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setLayoutDirection(Qt::RightToLeft);
   SetTabStop(false);
   PlaceControl(this, name, bounds, &font);
@@ -88,4 +89,15 @@ void TRadioButton::keyPressEvent(QKeyEvent* event) {
   if (!next) return;
   next->setFocus(Qt::OtherFocusReason);
   if (auto* button = qobject_cast<TRadioButton*>(next)) button->SetChecked(true);
+}
+
+// The background is the group's, whatever palette a desktop theme gives radio buttons.
+void TRadioButton::paintEvent(QPaintEvent* event) {
+  const QWidget* under = parentWidget();
+  while (under && !under->autoFillBackground() && !under->isWindow()) under = under->parentWidget();
+  if (under) {
+    QPainter painter(this);
+    painter.fillRect(rect(), under->palette().brush(under->backgroundRole()));
+  }
+  QRadioButton::paintEvent(event);
 }

@@ -26,6 +26,7 @@ class TRadioButton : public QRadioButton, public TClickable {
  protected:
   void nextCheckState() override;
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void SetTabStop(bool tabStop);
