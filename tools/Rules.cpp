@@ -74,9 +74,11 @@ bool isVowelLetter(std::string_view word, size_t i) {
 
 bool isPrefix(std::string_view front) {
   static constexpr std::string_view kPrefixes[] = {
-      "un", "in",  "im",    "il",   "ir",  "dis",   "re",    "non",   "mis",   "pre",
-      "co", "de",  "under", "over", "out", "sub",   "anti",  "inter", "super", "semi",
-      "bi", "tri", "multi", "post", "mid", "trans", "hyper", "geo",   "meta",  "counter"};
+      "un",    "in",    "im",   "il",    "ir",    "dis",   "re",   "non",     "mis",
+      "pre",   "co",    "com",  "con",   "de",    "en",    "em",   "ex",      "mal",
+      "fore",  "under", "over", "out",   "up",    "down",  "back", "after",   "self",
+      "north", "south", "sub",  "anti",  "inter", "super", "semi", "bi",      "tri",
+      "multi", "post",  "mid",  "trans", "hyper", "geo",   "meta", "counter", "arch"};
   return std::find(std::begin(kPrefixes), std::end(kPrefixes), front) != std::end(kPrefixes);
 }
 
@@ -107,8 +109,10 @@ std::optional<Rhyme> RhymeOf(std::string_view phones) {
   for (size_t i = stressed; i < ph.size(); ++i) {
     std::string_view p = base(ph[i]);
     if (i == stressed && i + 1 < ph.size() && ph[i + 1] == "R") p = beforeR(p);
-    // In an unstressed tail the two weak vowels are heard alike (savage, ravage).
-    if (i > stressed && p == "IH") p = "AH";
+    // In an unstressed tail the two weak vowels are heard alike (savage, ravage), and so is
+    // the dictionary's IY inside a word (beautiful, dutiful), though not at its end (happy).
+    bool inside = i + 2 < ph.size() && !stressOf(ph[i + 1]);
+    if (i > stressed && (p == "IH" || (p == "IY" && inside))) p = "AH";
     if (!part.empty()) part += ' ';
     part += p;
   }

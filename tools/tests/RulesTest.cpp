@@ -134,7 +134,9 @@ TEST(Rules, WeakVowelsOfTheTailAreOneSoundButTheStressedVowelIsNot) {
   EXPECT_EQ(partOf("S AE1 V AH0 JH"), partOf("R AE1 V IH0 JH"));        // savage ravage
   EXPECT_EQ(partOf("AA1 N AH0 S T"), partOf("D IH0 S AA1 N IH0 S T"));  // honest dishonest
   EXPECT_EQ(partOf("D EH1 N IH0 S T R IY0"), partOf("D EH1 N AH0 S T R IY0"));
-  EXPECT_NE(partOf("B IH1 T"), partOf("B AH1 T"));               // bit but
+  EXPECT_EQ(partOf("B Y UW1 T AH0 F AH0 L"), partOf("D UW1 T IY0 F AH0 L"));  // beautiful dutiful
+  EXPECT_NE(partOf("HH AE1 P IY0"), partOf("HH AE1 P AH0"));                  // happy, not hapa
+  EXPECT_NE(partOf("B IH1 T"), partOf("B AH1 T"));                            // bit but
   EXPECT_NE(partOf("S AE1 V AH0 JH"), partOf("S AE1 V AH0 N"));  // consonants still count
 }
 
@@ -323,6 +325,8 @@ TEST(Rules, AFamilyOfOneWordWithPrefixesHasNoTrueRhyme) {
   EXPECT_FALSE(
       HasTrueRhyme(Members{{"interested", ""}, {"disinterested", "S"}, {"uninterested", "N"}}));
   EXPECT_FALSE(HasTrueRhyme(Members{{"welcome", "W"}, {"unwelcome", "N W"}}));
+  EXPECT_FALSE(
+      HasTrueRhyme(Members{{"shadow", "SH"}, {"overshadow", "SH"}, {"foreshadow", "R SH"}}));
   EXPECT_TRUE(HasTrueRhyme(Members{{"welcome", "W"}, {"unwelcome", "N W"}, {"come", "K"}}));
   EXPECT_FALSE(HasTrueRhyme(Members{{"day", "D"}}));
 }
