@@ -1,0 +1,212 @@
+// The committed help pages in data/: what they say stands on a rhyme list stands there, their
+// spelling is American, and each of their lines fits the display without wrapping.
+#include <gtest/gtest.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QFontInfo>
+#include <QTextBlock>
+#include <cstdlib>
+#include <regex>
+
+#include "Report.h"
+#include "Rules.h"
+#include "Sources.h"
+#include "TMemo.h"
+
+using namespace RhymeLists;
+
+namespace {
+
+const std::filesystem::path kData = PAGE_DATA_DIR;
+const char* const kHelpPages[] = {"Vowel.Txt",    "Scroll.Txt",  "Paste.Txt",
+                                  "Poetrule.Txt", "Stanza.Txt",  "Rimerule.Txt",
+                                  "Meter.Txt",    "Changes.Txt", "Advice.Txt"};
+
+// Line breaks and indents of a page count as one space, so a phrase may be looked up across a
+// line end.
+std::string flowed(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    bool space = c == ' ' || c == '\r' || c == '\n';
+    if (!space)
+      out += c;
+    else if (!out.empty() && out.back() != ' ')
+      out += ' ';
+  }
+  return out;
+}
+
+std::map<std::string, std::vector<std::vector<std::string>>> allLists() {
+  std::map<std::string, std::vector<std::vector<std::string>>> lists;
+  for (const Vowel& v : kVowels)
+    for (int t = 1; t <= 3; ++t) {
+      std::string file = std::string(v.code) + "." + std::to_string(t);
+      lists[file] = ReadGroups(ReadFile(kData / file));
+    }
+  return lists;
+}
+
+}  // namespace
+
+TEST(HelpPages, WordsTheyPlaceOnAListAreThere) {
+  auto lists = allLists();
+  auto inGroup = [&](const std::string& file, const std::vector<std::string>& words,
+                     bool together) {
+    for (const auto& g : lists.at(file)) {
+      size_t found = 0;
+      for (const std::string& w : words) found += std::count(g.begin(), g.end(), w);
+      if (found == words.size() || (!together && found > 0)) return true;
+    }
+    return false;
+  };
+
+  // A line of example words for a vowel sound: "  (ay): day, great" or "  under (be): here".
+  std::regex exampleLine(R"(^ +(?:under )?\(([a-z]+)\): ([a-z]+(?:, [a-z]+)*)\r?$)");
+  size_t examples = 0;
+  for (const char* page : kHelpPages) {
+    std::istringstream in(ReadFile(kData / page));
+    for (std::string line; std::getline(in, line);) {
+      std::smatch m;
+      if (!std::regex_match(line, m, exampleLine)) continue;
+      std::string caption = "(" + m[1].str() + ")";
+      auto v = std::find_if(std::begin(kVowels), std::end(kVowels),
+                            [&](const Vowel& v) { return v.caption == caption; });
+      ASSERT_NE(v, std::end(kVowels)) << line;
+      std::istringstream words(m[2].str());
+      for (std::string w; std::getline(words, w, ',');) {
+        w.erase(0, w.find_first_not_of(' '));
+        bool found = false;
+        for (int t = 1; t <= 3 && !found; ++t)
+          found = inGroup(std::string(v->code) + "." + std::to_string(t), {w}, false);
+        EXPECT_TRUE(found) << page << ": " << w << " is on no " << caption << " list";
+        ++examples;
+      }
+    }
+  }
+  EXPECT_GT(examples, 80u);
+
+  // What the prose says, as it says it: the phrase, the list, and the words it puts there, in
+  // one group when the page pairs them as rhymes.
+  struct Claim {
+    const char* page;
+    const char* phrase;
+    const char* list;
+    std::vector<std::string> words;
+    bool together;
+  } claims[] = {
+      {"Vowel.Txt", "MEM in \"memory\"", "Eh.3", {"memory"}, false},
+      {"Vowel.Txt", "day, away, delight.", "A.1", {"day", "away"}, true},
+      {"Vowel.Txt", "day, away, delight.", "I.1", {"delight"}, false},
+      {"Vowel.Txt", "ending, nation, garden.", "Eh.2", {"ending"}, false},
+      {"Vowel.Txt", "ending, nation, garden.", "A.2", {"nation"}, false},
+      {"Vowel.Txt", "ending, nation, garden.", "Ah.2", {"garden"}, false},
+      {"Vowel.Txt", "memory, beautiful, merrily.", "Eh.3", {"memory", "merrily"}, false},
+      {"Vowel.Txt", "memory, beautiful, merrily.", "U.3", {"beautiful"}, false},
+      {"Vowel.Txt", "\"ending\" is found under (eh) Double", "Eh.2", {"ending"}, false},
+      {"Vowel.Txt", "\"memory\" under (eh) Triple", "Eh.3", {"memory"}, false},
+      {"Vowel.Txt", "\"away\" under (ay) Single, with \"day\"", "A.1", {"away", "day"}, true},
+      {"Vowel.Txt", "bob, hot, stop and job is", "Ob.1", {"bob", "hot", "stop", "job"}, false},
+      {"Vowel.Txt", "law, thought and dog", "Ob.1", {"law", "thought", "dog"}, false},
+      {"Vowel.Txt", "father, spa and drama is under (ah)", "Ah.1", {"spa"}, false},
+      {"Vowel.Txt", "father, spa and drama is under (ah)", "Ah.2", {"father", "drama"}, false},
+      {"Vowel.Txt",
+       "dance and half are under (at)",
+       "At.1",
+       {"bath", "grass", "dance", "half"},
+       false},
+      {"Vowel.Txt", "merry and vary all fall under (eh)", "Eh.2", {"marry", "merry", "vary"}, true},
+      {"Vowel.Txt",
+       "power and the like are listed with two syllables",
+       "I.2",
+       {"fire", "higher"},
+       true},
+      {"Vowel.Txt",
+       "power and the like are listed with two syllables",
+       "Ow.2",
+       {"hour", "power"},
+       true},
+      {"Rimerule.Txt", "day / away,", "A.1", {"day", "away"}, true},
+      {"Rimerule.Txt", "night / delight,", "I.1", {"night", "delight"}, true},
+      {"Rimerule.Txt", "stone / alone", "O.1", {"stone", "alone"}, true},
+      {"Rimerule.Txt", "ending / bending,", "Eh.2", {"ending", "bending"}, true},
+      {"Rimerule.Txt", "nation / station,", "A.2", {"nation", "station"}, true},
+      {"Rimerule.Txt", "never / forever", "Eh.2", {"never", "forever"}, true},
+      {"Rimerule.Txt", "history / mystery,", "It.3", {"history", "mystery"}, true},
+      {"Rimerule.Txt", "beautiful / dutiful,", "U.3", {"beautiful", "dutiful"}, true},
+      {"Rimerule.Txt", "ability / agility", "It.3", {"ability", "agility"}, true},
+      {"Rimerule.Txt", "\"ending\" rhymes with \"sending\"", "Eh.2", {"ending", "sending"}, true},
+      {"Rimerule.Txt",
+       "on the line with NEVER and CLEVER",
+       "Eh.2",
+       {"forever", "never", "clever"},
+       true},
+      {"Rimerule.Txt",
+       "fire / higher / choir / desire under (eye) Double",
+       "I.2",
+       {"fire", "higher", "choir", "desire"},
+       true},
+      {"Rimerule.Txt",
+       "hour / power / flower / tower under (ow) Double",
+       "Ow.2",
+       {"hour", "power", "flower", "tower"},
+       true},
+      {"Rimerule.Txt",
+       "fire with admire, inspire and retire",
+       "I.1",
+       {"admire", "inspire", "retire"},
+       true},
+      {"Rimerule.Txt", "Love / dove and heart / apart", "Up.1", {"love", "dove"}, true},
+      {"Rimerule.Txt", "Love / dove and heart / apart", "Ah.1", {"heart", "apart"}, true},
+  };
+  std::map<std::string, std::string> pages;
+  for (const char* page : kHelpPages) pages[page] = flowed(ReadFile(kData / page));
+  for (const Claim& c : claims) {
+    SCOPED_TRACE(std::string(c.page) + ": " + c.phrase);
+    EXPECT_NE(pages.at(c.page).find(c.phrase), std::string::npos) << "the page says otherwise now";
+    EXPECT_TRUE(inGroup(c.list, c.words, c.together)) << "not so on " << c.list;
+  }
+  // Under NEVER: its head, as the page writes it.
+  auto never = std::find_if(lists.at("Eh.2").begin(), lists.at("Eh.2").end(),
+                            [](const auto& g) { return g.front() == "never"; });
+  EXPECT_NE(never, lists.at("Eh.2").end());
+}
+
+TEST(HelpPages, SpellAsAmericansDo) {
+  const char* british[] = {"colour",  "favour",    "neighbour", "honour",    "behaviour",
+                           "licence", "grey",      "centre",    "metre",     "theatre",
+                           "realise", "organise",  "recognise", "catalogue", "programme",
+                           "whilst",  "travelling"};
+  for (const char* page : kHelpPages) {
+    std::string text = ReadFile(kData / page);
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* word : british)
+      EXPECT_EQ(text.find(word), std::string::npos) << page << ": " << word;
+  }
+}
+
+// The display as the main window lays it out: its place, its font, a scroll bar always shown.
+TEST(HelpPages, EveryLineFitsTheDisplay) {
+  TMemo memo(nullptr, "memoDisplay", {104, 16, 481, 353}, {"Times New Roman", -12, true});
+  ASSERT_EQ(QFontInfo(memo.font()).family(), QStringLiteral("Liberation Serif"))
+      << "the stand-in font is missing (fonts-liberation)";
+  ASSERT_EQ(QFontInfo(memo.font()).pixelSize(), 12);
+  memo.show();
+  QApplication::processEvents();
+  for (const char* page : kHelpPages) {
+    memo.Lines.SetText(ReadFile(kData / page));
+    QTextDocument* doc = memo.document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+      doc->documentLayout()->blockBoundingRect(b);  // lays the line out
+      EXPECT_EQ(b.layout()->lineCount(), 1) << page << ": " << b.text().toStdString();
+    }
+  }
+}
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
