@@ -235,6 +235,7 @@ TEST_F(WithInputs, TrueRhymesShareAGroupAndFalseOnesDoNot) {
       {"god", "odd", "Ob.1"},
       {"miss", "kiss", "It.1"},
       {"merry", "very", "Eh.2"},
+      {"was", "because", "Up.1"},
       {"downtown", "town", "Ow.1"},
       {"curiosity", "animosity", "Ob.3"},
       {"last", "class", ""},
@@ -262,6 +263,7 @@ TEST_F(WithInputs, TrueRhymesShareAGroupAndFalseOnesDoNot) {
       {"artsy", "me", ""},
       {"gaudier", "they", ""},
       {"scythe", "with", ""},
+      {"was", "oz", ""},
   };
   for (const Case& c : cases) {
     if (*c.page)
