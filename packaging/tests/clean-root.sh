@@ -6,7 +6,7 @@
 #     File > Exit ends it with 0, then purges it and checks that nothing it brought is left;
 #  2. copies the source tree into a fresh root and checks that ./run.sh, with nothing but apt
 #     and a shell to start from, builds the program and starts it; reports what that installed,
-#     and what ./check.sh would install on top.
+#     and what ./check.sh would install on top (with CLEAN_ROOT_CHECK=1 it runs ./check.sh too).
 # Exits 77 when the Debian sources cannot be reached. Needs root (mmdebstrap, chroot, mount).
 set -euo pipefail
 src=$(cd "$(dirname "$0")/../.." && pwd)
@@ -17,6 +17,8 @@ roots=$(mkdir -p "${2:-$src/build-ci/roots}" && cd "${2:-$src/build-ci/roots}" &
 
 # A mount namespace of our own: the /proc mounts into the roots end with this script.
 if [ -z "${CLEAN_ROOT_UNSHARED:-}" ]; then
+  unshare --mount --propagation private true 2>/dev/null ||
+    { echo "SKIP: the clean-root test cannot make a mount namespace here (unshare --mount)"; exit 77; }
   exec env CLEAN_ROOT_UNSHARED=1 unshare --mount --propagation private bash "$0" "$@"
 fi
 
@@ -172,6 +174,20 @@ in_root "$root" apt-get install --assume-no --no-install-recommends "${rest[@]}"
 echo "clean-root: ./check.sh would install $(grep -o '[0-9]* newly installed' "$work/rest.log" |
   cut -d' ' -f1) more packages ($(sed -n 's/^Need to get \([^ ]* [kMG]*B\).*/\1/p' "$work/rest.log") to download," \
   "$(sed -n 's/^After this operation, \([^ ]* [kMG]*B\).*/\1/p' "$work/rest.log") installed)"
+# 3. On request (CLEAN_ROOT_CHECK=1, some minutes more): ./check.sh in that root as well.
+if [ "${CLEAN_ROOT_CHECK:-0}" = 1 ]; then
+  t=$SECONDS
+  read -r before_count before_kb < <(packages_in "$root")
+  if in_root "$root" /usr/bin/env -u DISPLAY /src/check.sh >"$work/check.log" 2>&1; then
+    read -r count kb < <(packages_in "$root")
+    echo "clean-root: ./check.sh installed $((count - before_count)) more packages" \
+      "($(((kb - before_kb) / 1024)) MB) and passed in $((SECONDS - t)) s:" \
+      "$(grep -E 'tests passed' "$work/check.log")"
+  else
+    fail "./check.sh failed in the clean root; its last lines:
+$(tail -n 60 "$work/check.log")"
+  fi
+fi
 release_roots
 rm -rf --one-file-system "$root"
 

@@ -46,6 +46,7 @@ expected=(
   usr/share/man/man1/versewell.1.gz
   usr/share/doc/versewell/copyright
   usr/share/doc/versewell/changelog.gz
+  usr/share/lintian/overrides/versewell
 )
 for size in 16 32 48 64 128 256; do expected+=("usr/share/icons/hicolor/${size}x$size/apps/$id.png"); done
 for page in Vowel.Txt Scroll.Txt Paste.Txt Poetrule.Txt Stanza.Txt Rimerule.Txt Meter.Txt \
@@ -80,7 +81,10 @@ missing=$(awk '/^[0-9]\. /{keep = ($1 != "3."); skip = 2; next} skip {skip--; ne
 [ -z "$missing" ] || fail "NOTICE lines the copyright file lacks:
 $missing"
 
-lint=$(lintian --allow-root --pedantic --info "$deb" 2>&1) || fail "lintian failed"
+# The .changes: the package, its debug symbols and the build record. Informational tags too:
+# those that stay are overridden with a reason.
+lint=$(lintian --allow-root --pedantic --display-info --info "${deb%.deb}.changes" 2>&1) ||
+  fail "lintian failed"
 [ -z "$lint" ] || fail "lintian --pedantic:
 $lint"
 
