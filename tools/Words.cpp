@@ -53,6 +53,14 @@ std::string stresses(std::string_view phones) {
   return s;
 }
 
+// A reading that spells the word out letter by letter, every syllable stressed (ems as
+// "E-M-S", rte as "R-T-E", baa as "B-A-A"): an initialism, not the word.
+bool spellsLetters(std::string_view word, std::string_view phones) {
+  std::string s = stresses(phones);
+  size_t letters = word.size() - (word.ends_with('s') ? 1 : 0);
+  return s.size() >= 2 && s.find('0') == std::string::npos && s.size() >= letters;
+}
+
 // The stems an inflected word may come from (shitting: shit; whoring: whore; pissed: piss).
 std::vector<std::string> stems(std::string_view w) {
   std::vector<std::string> out{std::string(w)};
@@ -200,10 +208,17 @@ Lexicon ChooseWords(const WordSources& src, const Hearer& hear) {
     std::vector<std::string>& mine = prons[e.word];
     if (auto c = src.corrections.find(e.word); c != src.corrections.end()) {
       if (mine.empty()) mine.push_back(c->second);
-    } else if (std::find(mine.begin(), mine.end(), e.phones) == mine.end()) {
+    } else if (!spellsLetters(e.word, e.phones) &&
+               std::find(mine.begin(), mine.end(), e.phones) == mine.end()) {
       mine.push_back(e.phones);
     }
   }
+  // Words the dictionary only spells out.
+  std::erase_if(prons, [&](const auto& entry) {
+    if (!entry.second.empty()) return false;
+    count.erase(entry.first);
+    return true;
+  });
 
   Lexicon lex;
   // One entry for a word spelt two ways, under the spelling heard more.
