@@ -166,7 +166,7 @@ TEST(HelpPages, WordsTheyPlaceOnAListAreThere) {
     EXPECT_NE(pages.at(c.page).find(c.phrase), std::string::npos) << "the page says otherwise now";
     EXPECT_TRUE(inGroup(c.list, c.words, c.together)) << "not so on " << c.list;
   }
-  // Under NEVER: its head, as the page writes it.
+  // The page names that line by its head.
   auto never = std::find_if(lists.at("Eh.2").begin(), lists.at("Eh.2").end(),
                             [](const auto& g) { return g.front() == "never"; });
   EXPECT_NE(never, lists.at("Eh.2").end());
