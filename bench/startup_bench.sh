@@ -2,13 +2,15 @@
 # Start-up beside the toolkit's floor, under a private Xvfb and openbox: the time from process
 # start to the first window viewable and to its first drawing, and peak resident memory, for the
 # program's title page and for a bare Qt window, interleaved in one run. Prints the medians and
-# the ratios.
-#   startup_bench.sh VERSEWELL BARE_WINDOW STARTUP_PROBE PAGE_DIR [RUNS]
+# the ratios. Given an earlier build of the program, it is measured in the same run, for a
+# before-and-after table.
+#   startup_bench.sh VERSEWELL BARE_WINDOW STARTUP_PROBE PAGE_DIR [RUNS [EARLIER_VERSEWELL]]
 # Exit code 77 when Xvfb cannot start.
 set -euo pipefail
 
 # Absolute, since each program starts in the page directory.
 program=$(realpath "$1") bare=$(realpath "$2") probe=$(realpath "$3") pages=$4 runs=${5:-20}
+earlier=${6:+$(realpath "$6")}
 settle_ms=300    # after the window is up, before the peak memory is read
 timeout_ms=30000
 
@@ -33,31 +35,43 @@ measure() {
   probe_pid=
 }
 
-# One start of each first, unmeasured: the file caches and fontconfig's are then warm for both.
-measure warm "Title Page" "$program"
-measure warm "Bare Window" "$bare"
-# Interleaved, and in turn first, so that a drift of the machine falls on both alike.
+# The programs measured: name, window title, program.
+names=(versewell bare) titles=("Title Page" "Bare Window") programs=("$program" "$bare")
+if [ -n "$earlier" ]; then
+  names+=(earlier) titles+=("Title Page") programs+=("$earlier")
+fi
+count=${#names[@]}
+
+# One start of each first, unmeasured: the file caches and fontconfig's are then warm for all.
+for ((p = 0; p < count; p++)); do measure warm "${titles[p]}" "${programs[p]}"; done
+# Interleaved, and each in turn first, so that a drift of the machine falls on all alike.
 for ((i = 0; i < runs; i++)); do
-  if ((i % 2 == 0)); then
-    measure versewell "Title Page" "$program"
-    measure bare "Bare Window" "$bare"
-  else
-    measure bare "Bare Window" "$bare"
-    measure versewell "Title Page" "$program"
-  fi
+  for ((k = 0; k < count; k++)); do
+    p=$(((i + k) % count))
+    measure "${names[p]}" "${titles[p]}" "${programs[p]}"
+  done
 done
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 # figure NAME COLUMN: the median of one column of a program's figures.
 figure() { cut -d' ' -f"$2" "$work/$1" | median; }
 
+# row LABEL COLUMN UNIT DIVISOR: one figure of each program, and the ratios to the bare window.
+row() {
+  local v b e=
+  v=$(figure versewell "$2") b=$(figure bare "$2")
+  [ -z "$earlier" ] || e=$(figure earlier "$2")
+  awk -v label="$1" -v unit="$3" -v d="$4" -v v="$v" -v b="$b" -v e="$e" 'BEGIN {
+    line = sprintf("%-29s %9.1f %s %10.1f %s %7.2fx", label, v / d, unit, b / d, unit, v / b)
+    if (e != "") line = line sprintf(" %10.1f %s %7.2fx", e / d, unit, e / b)
+    print line "   (target: within 1.15x)"
+  }'
+}
+
 echo
-echo "start-up, median of $runs each        versewell   bare window   slower"
-awk -v sv="$(figure versewell 1)" -v sb="$(figure bare 1)" \
-  -v dv="$(figure versewell 2)" -v db="$(figure bare 2)" \
-  -v pv="$(figure versewell 3)" -v pb="$(figure bare 3)" 'BEGIN {
-  printf "to the first window viewable  %9.1f ms %10.1f ms %7.2fx   (target: within 1.15x)\n", sv, sb, sv / sb
-  printf "to its first drawing          %9.1f ms %10.1f ms %7.2fx   (target: within 1.15x)\n", dv, db, dv / db
-  printf "peak resident memory          %9.1f MB %10.1f MB %7.2fx   (target: within 1.15x)\n",
-    pv / 1024, pb / 1024, pv / pb
-}'
+heading="start-up, median of $runs each        versewell   bare window   slower"
+[ -z "$earlier" ] || heading="$heading     earlier   slower"
+echo "$heading"
+row "to the first window viewable" 1 ms 1
+row "to its first drawing" 2 ms 1
+row "peak resident memory" 3 MB 1024
