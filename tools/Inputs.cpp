@@ -23,4 +23,9 @@ Inputs LoadInputs(const InputPaths& paths) {
   return in;
 }
 
+Lexicon LoadBritish(const InputPaths& paths, const Inputs& in, BritishWords* settled) {
+  return BritishLexicon(in.lexicon, ParseCorrections(ReadFile(paths.BritishCorrections())),
+                        settled);
+}
+
 }  // namespace RhymeLists

@@ -1,10 +1,12 @@
 // Writes the 45 rhyme list files into a directory and reports what went into them, or
-// measures the rhyme list files of a directory.
-//   makepages NODE_MODULES WORD_LIST BLOCK_LIST CORRECTIONS OUT_DIR [--notes]
-//   makepages NODE_MODULES WORD_LIST BLOCK_LIST CORRECTIONS --measure DATA_DIR
+// measures the rhyme list files of a directory; with --british, the British lists as well.
+//   makepages NODE_MODULES WORD_LIST BLOCK_LIST CORRECTIONS OUT_DIR [--notes] [--british DIR]
+//   makepages NODE_MODULES WORD_LIST BLOCK_LIST CORRECTIONS --measure DATA_DIR [--british DIR]
 #include <fstream>
 #include <iostream>
 
+#include "British.h"
+#include "BritishReport.h"
 #include "Pages.h"
 #include "Report.h"
 #include "SecondSource.h"
@@ -30,15 +32,52 @@ void PrintFigures(const RhymeLists::Figures& f) {
   std::cout << '\n';
 }
 
+void WritePages(const std::vector<RhymeLists::Page>& all, const std::filesystem::path& out) {
+  for (const RhymeLists::Page& p : all) {
+    std::string text = RhymeLists::Render(p);
+    std::ofstream file(out / RhymeLists::PageName(p), std::ios::binary);
+    file << text;
+    if (!file) throw std::runtime_error("cannot write " + (out / RhymeLists::PageName(p)).string());
+    size_t words = 0;
+    for (size_t i = 0; i < p.kept; ++i) words += p.groups[i].words.size();
+    std::cout << RhymeLists::PageName(p) << "\t" << words << " words\t" << p.kept << "/"
+              << p.groups.size() << " groups\t" << text.size() << " bytes\n";
+  }
+}
+
+void PrintSettled(const RhymeLists::BritishWords& b) {
+  size_t disputed = b.listed + b.leftOut, all = b.agreed + disputed;
+  std::cout << "British stress as the dictionary's: " << b.agreed << " of " << all << "; otherwise "
+            << disputed << " ("
+            << (all ? 100.0 * static_cast<double>(disputed) / static_cast<double>(all) : 0.0)
+            << "%): " << b.listed << " kept as the voice's own list has them, " << b.leftOut
+            << " left out; put right by hand: " << b.corrected
+            << "; unstressed, left out: " << b.unstressed << "\nleft out:";
+  for (const std::string& w : b.leftOutWords) std::cout << ' ' << w;
+  std::cout << '\n';
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool measure = argc == 7 && std::string(argv[5]) == "--measure";
-  bool notes = argc == 7 && std::string(argv[6]) == "--notes";
-  if (argc != 6 && !measure && !notes) {
-    std::cerr
-        << "usage: makepages NODE_MODULES WORD_LIST BLOCK_LIST CORRECTIONS OUT_DIR [--notes]\n"
-           "       makepages NODE_MODULES WORD_LIST BLOCK_LIST CORRECTIONS --measure DIR\n";
+  std::vector<std::string> args(argv + 1, argv + argc);
+  bool measure = args.size() >= 6 && args[4] == "--measure";
+  bool notes = false;
+  std::filesystem::path british;
+  bool ok = args.size() >= (measure ? 6u : 5u);
+  for (size_t i = measure ? 6 : 5; ok && i < args.size(); ++i) {
+    if (args[i] == "--notes" && !measure)
+      notes = true;
+    else if (args[i] == "--british" && i + 1 < args.size())
+      british = args[++i];
+    else
+      ok = false;
+  }
+  if (!ok) {
+    std::cerr << "usage: makepages NODE_MODULES WORD_LIST BLOCK_LIST CORRECTIONS OUT_DIR [--notes] "
+                 "[--british DIR]\n"
+                 "       makepages NODE_MODULES WORD_LIST BLOCK_LIST CORRECTIONS --measure DIR "
+                 "[--british DIR]\n";
     return 2;
   }
   try {
@@ -49,19 +88,24 @@ int main(int argc, char** argv) {
       return 1;
     }
     RhymeLists::Inputs in = RhymeLists::LoadInputs(paths);
+    RhymeLists::BritishWords settled;
+    RhymeLists::Lexicon britishWords;
+    if (!british.empty()) britishWords = RhymeLists::LoadBritish(paths, in, &settled);
     if (measure) {
-      PrintFigures(RhymeLists::Measure(in, argv[6], RhymeLists::HearAll));
+      PrintFigures(RhymeLists::Measure(in, args[5], RhymeLists::HearAll));
+      if (!british.empty()) {
+        std::cout << "British:\n";
+        PrintFigures(RhymeLists::MeasureBritish(britishWords, british));
+        PrintSettled(settled);
+      }
       return 0;
     }
-    std::vector<RhymeLists::Page> all = RhymeLists::BuildPages(in.lexicon);
-    std::filesystem::path out = argv[5];
-    for (const RhymeLists::Page& p : all) {
-      std::string text = RhymeLists::Render(p);
-      std::ofstream(out / RhymeLists::PageName(p), std::ios::binary) << text;
-      size_t words = 0;
-      for (size_t i = 0; i < p.kept; ++i) words += p.groups[i].words.size();
-      std::cout << RhymeLists::PageName(p) << "\t" << words << " words\t" << p.kept << "/"
-                << p.groups.size() << " groups\t" << text.size() << " bytes\n";
+    WritePages(RhymeLists::BuildPages(in.lexicon), args[4]);
+    if (!british.empty()) {
+      WritePages(
+          RhymeLists::BuildPages(britishWords, RhymeLists::kBudget, RhymeLists::Speech::British),
+          british);
+      PrintSettled(settled);
     }
     if (notes)
       for (const std::string& n : in.lexicon.notes) std::cout << n << '\n';

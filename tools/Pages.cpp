@@ -26,11 +26,11 @@ bool hasTrueRhyme(const Family& f) {
 
 }  // namespace
 
-std::vector<Page> BuildPages(const Lexicon& lexicon, size_t budget) {
+std::vector<Page> BuildPages(const Lexicon& lexicon, size_t budget, Speech speech) {
   std::map<std::string, Family> families;  // by rhyme part
   for (const auto& [word, prons] : lexicon.phones)
     for (size_t i = 0; i < prons.size(); ++i)
-      if (auto r = RhymeOf(prons[i])) {
+      if (auto r = RhymeOf(prons[i], speech)) {
         Family& f = families[r->part];
         f.type = r->type;
         f.members.emplace(
@@ -49,7 +49,7 @@ std::vector<Page> BuildPages(const Lexicon& lexicon, size_t budget) {
     const Family& family = entry.second;
     if (family.members.size() < 2 || !hasTrueRhyme(family)) continue;
     bool spellsO = false;
-    if (NeedsSpelling(part)) {
+    if (NeedsSpelling(part, speech)) {
       long long o = 0, all = 0;
       for (const auto& [w, m] : family.members) {
         all += count(w);
@@ -65,7 +65,7 @@ std::vector<Page> BuildPages(const Lexicon& lexicon, size_t budget) {
     if (head == g.words.end()) continue;  // no word is here but through a variant
     std::rotate(g.words.begin(), head, head + 1);
     g.parts.push_back(part);
-    byPage[{VowelCode(part, spellsO), family.type}].push_back(std::move(g));
+    byPage[{VowelCode(part, spellsO, speech), family.type}].push_back(std::move(g));
   }
 
   std::vector<Page> pages;
@@ -126,6 +126,9 @@ std::string GroupLine(const Group& group) {
 std::string Render(const Page& page) {
   std::string text = Heading(page.code, page.type);
   for (size_t i = 0; i < page.kept; ++i) text += GroupLine(page.groups[i]);
+  // A sound can have no rhymes of a type (the British (ood) has no triple ones); say so rather
+  // than show a page that looks as if it failed to load.
+  if (page.kept == 0) text += kNoRhymes;
   return text;
 }
 

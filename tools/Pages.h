@@ -29,11 +29,13 @@ struct Page {
 // All 45 pages, vowel by vowel, Single to Triple. A family becomes a group when two of its
 // words truly rhyme (not welcome and unwelcome alone) and one of them is there by its first
 // pronunciation.
-std::vector<Page> BuildPages(const Lexicon& lexicon, size_t budget = kBudget);
+std::vector<Page> BuildPages(const Lexicon& lexicon, size_t budget = kBudget,
+                             Speech speech = Speech::American);
 
 std::string PageName(const Page& page);
 std::string Heading(std::string_view code, Type type);  // "(ood)  Single rhymes"
 std::string GroupLine(const Group& group);              // "GOOD: could, would\r\n"
 std::string Render(const Page& page);                   // heading and the kept groups
+inline constexpr std::string_view kNoRhymes = "No rhymes of this type on this sound.\r\n";
 
 }  // namespace RhymeLists

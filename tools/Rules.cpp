@@ -1,5 +1,7 @@
 #include "Rules.h"
 
+#include "British.h"
+
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -84,7 +86,7 @@ bool isPrefix(std::string_view front) {
 
 }  // namespace
 
-std::optional<Rhyme> RhymeOf(std::string_view phones) {
+std::optional<Rhyme> RhymeOf(std::string_view phones, Speech speech) {
   std::vector<std::string_view> ph = split(phones);
   size_t stressed = ph.size();
   int before = 0, after = 0, vowels = 0;
@@ -108,7 +110,8 @@ std::optional<Rhyme> RhymeOf(std::string_view phones) {
   std::string part;
   for (size_t i = stressed; i < ph.size(); ++i) {
     std::string_view p = base(ph[i]);
-    if (i == stressed && i + 1 < ph.size() && ph[i + 1] == "R") p = beforeR(p);
+    if (i == stressed && i + 1 < ph.size() && ph[i + 1] == "R" && speech == Speech::American)
+      p = beforeR(p);
     // In an unstressed tail the two weak vowels are heard alike (savage, ravage), and so is
     // the dictionary's IY inside a word (beautiful, dutiful), though not at its end (happy).
     bool inside = i + 2 < ph.size() && !stressOf(ph[i + 1]);
@@ -119,9 +122,12 @@ std::optional<Rhyme> RhymeOf(std::string_view phones) {
   return Rhyme{part, static_cast<Type>(after + 1), before, vowels, onset};
 }
 
-bool NeedsSpelling(std::string_view part) { return part.substr(0, part.find(' ')) == "AA"; }
+bool NeedsSpelling(std::string_view part, Speech speech) {
+  return speech == Speech::American && part.substr(0, part.find(' ')) == "AA";
+}
 
-std::string_view VowelCode(std::string_view part, bool familySpellsO) {
+std::string_view VowelCode(std::string_view part, bool familySpellsO, Speech speech) {
+  if (speech == Speech::British) return BritishVowelCode(part);
   std::vector<std::string_view> ph = split(part);
   if (ph.empty()) throw std::invalid_argument("empty rhyme part");
   bool r = ph.size() > 1 && ph[1] == "R";

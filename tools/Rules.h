@@ -12,6 +12,9 @@ namespace RhymeLists {
 
 enum class Type { Single = 1, Double = 2, Triple = 3 };
 
+// Whose speech a set of lists rhymes by: the dictionary's American, or Received Pronunciation.
+enum class Speech { American, British };
+
 struct Rhyme {
   // From the last primary-stressed vowel to the end, stress marks dropped, with the sounds
   // the lists hear as one written alike ("IY R" for both IH R and IY R).
@@ -26,7 +29,7 @@ struct Rhyme {
 
 // No value for pronunciations without a primary stress or with more than two syllables
 // after it.
-std::optional<Rhyme> RhymeOf(std::string_view phones);
+std::optional<Rhyme> RhymeOf(std::string_view phones, Speech speech = Speech::American);
 
 struct Vowel {
   std::string_view code;     // as in the page names: "A", "Ah", ... "Ur"
@@ -34,9 +37,11 @@ struct Vowel {
 };
 extern const std::array<Vowel, 15> kVowels;
 
-// A part led by AA sits under (ob) or (ah) by how its family spells the vowel.
-bool NeedsSpelling(std::string_view part);
-std::string_view VowelCode(std::string_view part, bool familySpellsO = false);
+// A part led by AA sits under (ob) or (ah) by how its family spells the vowel; British speech
+// keeps the two vowels apart.
+bool NeedsSpelling(std::string_view part, Speech speech = Speech::American);
+std::string_view VowelCode(std::string_view part, bool familySpellsO = false,
+                           Speech speech = Speech::American);
 
 // Whether the letters of the stressed vowel hold an o ("job", not "father"). Knowing how many
 // syllables the word has lets a vowel pair that is two syllables (the "io" of curiosity, the

@@ -15,6 +15,7 @@ using namespace RhymeLists;
 namespace {
 
 const std::filesystem::path kData = PAGE_DATA_DIR;
+const std::filesystem::path kBritish = PAGE_BRITISH_DIR;
 const InputPaths kInputs{PAGE_MODULES, PAGE_WORD_LIST, PAGE_BLOCK_LIST, PAGE_CORRECTIONS};
 
 struct Name {
@@ -76,37 +77,50 @@ Inputs* WithInputs::inputs_ = nullptr;
 }  // namespace
 
 TEST(CommittedPages, KeepTheByteRulesAndTheLayout) {
-  for (const Name& n : allNames()) {
-    SCOPED_TRACE(n.file());
-    std::string bytes = ReadFile(kData / n.file());
-    EXPECT_LE(bytes.size(), kBudget);
-    EXPECT_EQ(bytes.find('\0'), std::string::npos);
-    EXPECT_EQ(bytes.find("\xEC\n"), std::string::npos);
-    for (size_t i = 0; i < bytes.size(); ++i) {
-      if (bytes[i] == '\n') {
-        ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare LF at " << i;
+  for (const std::filesystem::path& set : {kData, kBritish})
+    for (const Name& n : allNames()) {
+      SCOPED_TRACE((set / n.file()).string());
+      std::string bytes = ReadFile(set / n.file());
+      EXPECT_LE(bytes.size(), kBudget);
+      EXPECT_EQ(bytes.find('\0'), std::string::npos);
+      EXPECT_EQ(bytes.find("\xEC\n"), std::string::npos);
+      for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n') {
+          ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare LF at " << i;
+        }
+        if (bytes[i] == '\r') {
+          ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << "bare CR at " << i;
+        }
       }
-      if (bytes[i] == '\r') {
-        ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n') << "bare CR at " << i;
+      ASSERT_EQ(bytes.compare(0, Heading(n.code, n.type).size(), Heading(n.code, n.type)), 0);
+      ASSERT_TRUE(bytes.ends_with("\r\n"));
+      std::string body = bytes.substr(Heading(n.code, n.type).size());
+      // Only the British (ood) has a type with no rhymes at all.
+      if (set == kBritish && body == kNoRhymes) continue;
+      std::istringstream in(body);
+      size_t words = 0;
+      for (std::string line; std::getline(in, line);) {
+        ASSERT_TRUE(isGroupLine(line)) << line;
+        words += std::count(line.begin(), line.end(), ',') + 2;
       }
+      EXPECT_GE(words, 10u);
+      std::cout << (set / n.file()).string() << ": " << words << " words, " << bytes.size()
+                << " bytes\n";
     }
-    ASSERT_EQ(bytes.compare(0, Heading(n.code, n.type).size(), Heading(n.code, n.type)), 0);
-    ASSERT_TRUE(bytes.ends_with("\r\n"));
-    std::istringstream in(bytes.substr(Heading(n.code, n.type).size()));
-    size_t words = 0;
-    for (std::string line; std::getline(in, line);) {
-      ASSERT_TRUE(isGroupLine(line)) << line;
-      words += std::count(line.begin(), line.end(), ',') + 2;
-    }
-    EXPECT_GE(words, 10u);
-    std::cout << n.file() << ": " << words << " words, " << bytes.size() << " bytes\n";
-  }
 }
 
 TEST_F(WithInputs, TheGeneratorMakesTheCommittedPagesAgain) {
   for (const Page& p : BuildPages(inputs_->lexicon))
     EXPECT_TRUE(Render(p) == ReadFile(kData / PageName(p)))
         << "data/" << PageName(p)
+        << " is not what the generator makes; rebuild it with the pages target";
+}
+
+TEST_F(WithInputs, TheGeneratorMakesTheCommittedBritishPagesAgain) {
+  Lexicon british = LoadBritish(kInputs, *inputs_);
+  for (const Page& p : BuildPages(british, kBudget, Speech::British))
+    EXPECT_TRUE(Render(p) == ReadFile(kBritish / PageName(p)))
+        << "data/british/" << PageName(p)
         << " is not what the generator makes; rebuild it with the pages target";
 }
 

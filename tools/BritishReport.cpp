@@ -1,0 +1,64 @@
+#include "BritishReport.h"
+
+#include <algorithm>
+
+namespace RhymeLists {
+
+Figures MeasureBritish(const Lexicon& british, const std::filesystem::path& dir) {
+  auto rhymeOf = [&](const std::string& w) -> std::optional<Rhyme> {
+    auto p = british.phones.find(w);
+    if (p == british.phones.end()) return std::nullopt;
+    return RhymeOf(p->second.front(), Speech::British);
+  };
+  Figures f;
+  std::map<std::string, std::set<std::string>> filesOf;
+  for (const Vowel& v : kVowels)
+    for (Type t : {Type::Single, Type::Double, Type::Triple}) {
+      std::string file = std::string(v.code) + "." + std::to_string(static_cast<int>(t));
+      std::map<std::string, int> heads;
+      for (const auto& g : ReadGroups(ReadFile(dir / file))) {
+        ++f.groups;
+        f.entries += g.size();
+        if (++heads[g.front()] == 2) ++f.doubleHeads;
+        bool rhymes = false;
+        for (size_t i = 0; i < g.size(); ++i) {
+          filesOf[g[i]].insert(file);
+          for (size_t j = i + 1; j < g.size() && !rhymes; ++j) {
+            auto a = rhymeOf(g[i]), b = rhymeOf(g[j]);
+            rhymes = a && b && a->part == b->part && TrulyRhyme(g[i], a->onset, g[j], b->onset);
+          }
+        }
+        if (!rhymes) ++f.noTrueRhyme;
+      }
+    }
+
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> byPart;
+  for (const auto& entry : british.phones)
+    if (auto r = rhymeOf(entry.first)) byPart[r->part].emplace_back(entry.first, r->onset);
+  std::vector<std::string> ranked;
+  for (const auto& [part, members] : byPart)
+    for (const auto& member : members)
+      if (std::any_of(members.begin(), members.end(), [&](const auto& m) {
+            return TrulyRhyme(member.first, member.second, m.first, m.second);
+          }))
+        ranked.push_back(member.first);
+  std::sort(ranked.begin(), ranked.end(), [&](const std::string& a, const std::string& b) {
+    long long ca = british.count.at(a), cb = british.count.at(b);
+    return ca != cb ? ca > cb : a < b;
+  });
+  for (size_t i = 0; i < std::min<size_t>(ranked.size(), 5000); ++i) {
+    const std::string& w = ranked[i];
+    Rhyme r = *rhymeOf(w);
+    std::string page = std::string(VowelCode(r.part, false, Speech::British)) + "." +
+                       std::to_string(static_cast<int>(r.type));
+    if (filesOf[w].count(page)) {
+      ++f.found5000;
+      if (i < 1000) ++f.found1000;
+    } else {
+      f.missing.push_back(w);
+    }
+  }
+  return f;
+}
+
+}  // namespace RhymeLists

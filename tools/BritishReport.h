@@ -1,0 +1,14 @@
+// Measures of the British rhyme lists, by the yardsticks of the American ones.
+#pragma once
+
+#include <filesystem>
+
+#include "Report.h"
+
+namespace RhymeLists {
+
+// Entries, groups, heads, groups without a true rhyme, and how many of the commonest words
+// with a true rhyme by their British pronunciation are on the page it gives.
+Figures MeasureBritish(const Lexicon& british, const std::filesystem::path& dir);
+
+}  // namespace RhymeLists

@@ -1,0 +1,23 @@
+// Running the system's espeak-ng on many words at once, for pronunciations asked at generation
+// time. Nothing it prints is stored.
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace RhymeLists {
+
+inline constexpr std::string_view kEspeakNg = "/usr/bin/espeak-ng";
+
+// espeak-ng's phoneme mnemonics for each word in `voice`, one phoneme from the next parted by
+// '_' ("k_'0_t"), in the order of `words`. A few processes share the words, each taking many.
+// Throws when espeak-ng cannot be run or answers a word with other than one line.
+std::vector<std::string> SpeakAll(const std::vector<std::string>& words, std::string_view voice);
+
+// Those of `words` that the voice's own word list holds, whose pronunciation was written by
+// hand rather than made from the spelling.
+std::set<std::string> ListedWords(const std::vector<std::string>& words, std::string_view voice);
+
+}  // namespace RhymeLists
