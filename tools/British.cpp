@@ -63,7 +63,7 @@ struct Range {
 };
 
 // Syllables after each vowel whose stress is one of `marks`: a vowel straight after another, and
-// a weak vowel before an l and a vowel (finally, whistling), count as none or one.
+// a weak vowel before an l or r and a vowel (finally, whistling, opera), count as none or one.
 std::vector<Range> after(std::string_view phones, std::string_view marks) {
   std::vector<std::string_view> ph = tokens(phones);
   std::vector<Range> out;
@@ -74,8 +74,8 @@ std::vector<Range> after(std::string_view phones, std::string_view marks) {
     bool afterVowel = true;
     for (size_t j = i + 1; j < ph.size(); ++j) {
       bool v = stressOf(ph[j]) != 0;
-      bool syllabicL =
-          ph[j] == "AH0" && j + 2 < ph.size() && ph[j + 1] == "L" && stressOf(ph[j + 2]) != 0;
+      bool syllabicL = ph[j] == "AH0" && j + 2 < ph.size() &&
+                       (ph[j + 1] == "L" || ph[j + 1] == "R") && stressOf(ph[j + 2]) != 0;
       if (v) {
         ++r.hi;
         if (!afterVowel && !syllabicL) ++r.lo;
@@ -185,16 +185,22 @@ BritishWords SettleBritish(const std::map<std::string, std::vector<std::string>>
   return out;
 }
 
-Lexicon BritishLexicon(const Lexicon& american,
+Lexicon BritishLexicon(const Lexicon& american, const std::vector<Entry>& dictionary,
                        const std::map<std::string, std::string>& corrections,
                        BritishWords* settled) {
+  std::map<std::string, std::vector<std::string>> stresses = american.phones;
+  for (const Entry& e : dictionary)
+    if (auto w = stresses.find(e.word);
+        w != stresses.end() &&
+        std::find(w->second.begin(), w->second.end(), e.phones) == w->second.end())
+      w->second.push_back(e.phones);
   std::vector<std::string> words;
   for (const auto& entry : american.phones) words.push_back(entry.first);
   std::vector<std::string> lines = SpeakAll(words, kBritishVoice);
   std::map<std::string, std::string> said;
   for (size_t i = 0; i < words.size(); ++i) said[words[i]] = lines[i];
   BritishWords heard = SettleBritish(
-      american.phones, said,
+      stresses, said,
       [](const std::vector<std::string>& ws) { return ListedWords(ws, kBritishVoice); },
       corrections);
   Lexicon british;

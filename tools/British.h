@@ -49,8 +49,10 @@ BritishWords SettleBritish(const std::map<std::string, std::vector<std::string>>
                            const std::map<std::string, std::string>& corrections);
 
 // The British lists' words: those of `american` that settle, each with its British
-// pronunciation and its American count, asking espeak-ng. `settled` receives the tally.
-Lexicon BritishLexicon(const Lexicon& american,
+// pronunciation and its American count, asking espeak-ng. Any pronunciation `dictionary` gives
+// a word may confirm the voice's stress (adult, detail: American first, British second).
+// `settled` receives the tally.
+Lexicon BritishLexicon(const Lexicon& american, const std::vector<Entry>& dictionary,
                        const std::map<std::string, std::string>& corrections,
                        BritishWords* settled = nullptr);
 

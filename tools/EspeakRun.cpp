@@ -153,21 +153,30 @@ std::vector<std::string> SpeakAll(const std::vector<std::string>& words, std::st
 std::set<std::string> ListedWords(const std::vector<std::string>& words, std::string_view voice) {
   checkVoice(voice);
   // The trace names a word it finds in its list ("Found: 'ballet' [baleI]") or whose stress
-  // the list sets ("Flags:  weekend  $2"); a word made by spelling rules is only translated.
+  // the list sets ("Flags:  weekend  $2"); a word made by spelling rules is only translated. A
+  // word made from a listed stem ("Translate 'adults'", then "Found: 'adult'"; "weekends", then
+  // "Flags:  weekend") takes the stem's stress, so it counts as listed too.
   auto parts = inRuns(words, [voice](const std::vector<std::string>& part) {
-    std::set<std::string> named;
+    std::set<std::string> asked(part.begin(), part.end()), listed;
+    std::string current;
     for (const std::string& line : lines(run(part, voice, "-X"))) {
-      if (line.starts_with("Found: '")) {
+      std::string name;
+      if (line.starts_with("Translate '")) {
+        size_t end = line.find('\'', 11);
+        if (end != std::string::npos && asked.count(line.substr(11, end - 11)))
+          current = line.substr(11, end - 11);
+      } else if (line.starts_with("Found: '")) {
         size_t end = line.find('\'', 8);
-        if (end != std::string::npos) named.insert(line.substr(8, end - 8));
+        if (end != std::string::npos) name = line.substr(8, end - 8);
       } else if (line.starts_with("Flags:")) {
         size_t from = line.find_first_not_of(' ', 6);
-        if (from != std::string::npos) named.insert(line.substr(from, line.find(' ', from) - from));
+        if (from != std::string::npos) name = line.substr(from, line.find(' ', from) - from);
       }
+      if (asked.count(name)) listed.insert(name);
+      // A stem with a short ending (-s, -ed, -ing, -ness), not a prefix of a longer word.
+      if (!name.empty() && current.starts_with(name) && current.size() <= name.size() + 4)
+        listed.insert(current);
     }
-    std::set<std::string> listed;
-    for (const std::string& w : part)
-      if (named.count(w)) listed.insert(w);
     return listed;
   });
   std::set<std::string> all;

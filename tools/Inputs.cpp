@@ -24,8 +24,14 @@ Inputs LoadInputs(const InputPaths& paths) {
 }
 
 Lexicon LoadBritish(const InputPaths& paths, const Inputs& in, BritishWords* settled) {
-  return BritishLexicon(in.lexicon, ParseCorrections(ReadFile(paths.BritishCorrections())),
-                        settled);
+  // What the American corrections put right stays put right: the dictionary's own readings of
+  // those words confirm no stress.
+  std::map<std::string, std::string> fixed = ParseCorrections(ReadFile(paths.corrections));
+  std::vector<Entry> dictionary;
+  for (const Entry& e : in.dictionary)
+    if (!fixed.count(e.word)) dictionary.push_back(e);
+  return BritishLexicon(in.lexicon, dictionary,
+                        ParseCorrections(ReadFile(paths.BritishCorrections())), settled);
 }
 
 }  // namespace RhymeLists

@@ -60,6 +60,7 @@ TEST(British, StressAgreesCountingSyllablesFromTheEnd) {
       {"F AY1 AH0", {"F AY1 R"}, true},                    // one syllable or two
       {"AY0 D IA1", {"AY0 D IY1 AH0"}, true},              // idea
       {"F AY1 N AH0 L IY0", {"F AY1 N L IY0"}, true},      // finally
+      {"OH1 P AH0 R AH0", {"AA1 P R AH0"}, true},          // opera
       {"OW2 V AH0 K AH1 M", {"OW1 V ER0 K AH2 M"}, true},  // overcome: on a secondary stress
       {"R EH1 K AO0 D", {"R AH0 K AO1 R D", "R EH1 K ER0 D"}, true},  // record, noun or verb
       {"HH IA1 B AY0", {"HH IH0 R B AY1"}, false},                    // hereby, stress moved
@@ -114,7 +115,10 @@ TEST(Espeak, ManyWordsKeepTheirOrderAcrossRuns) {
   ASSERT_EQ(said.size(), words.size());
   for (size_t i = 0; i + 1 < words.size(); ++i)
     EXPECT_EQ(FromRp(said[i]), i % 2 ? "K AO1 T" : "K OH1 T") << i;
-  EXPECT_EQ(ListedWords({"ballet", "frobnicate"}, "en-gb-x-rp"), std::set<std::string>{"ballet"});
+  // adults and weekends by their listed stems; undertakings is made from its spelling.
+  EXPECT_EQ(
+      ListedWords({"adults", "ballet", "frobnicate", "undertakings", "weekends"}, "en-gb-x-rp"),
+      (std::set<std::string>{"adults", "ballet", "weekends"}));
   EXPECT_THROW(SpeakAll({"cot"}, "en; rm"), std::invalid_argument);
   EXPECT_THROW(SpeakAll({"two\nwords"}, "en-gb-x-rp"), std::invalid_argument);
 }
