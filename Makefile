@@ -15,8 +15,9 @@ build: setup
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DVERSEWELL_TESTS=OFF -DVERSEWELL_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target versewell
 
+# `make run PAGES=british` starts it on the British set.
 run:
-	@./run.sh
+	@./run.sh $(PAGES)
 
 check:
 	@./check.sh

@@ -1,6 +1,6 @@
 # Runs at install time rather than at configure time, since `cmake --install --prefix` and
 # a packager choose the prefix only then, and the entry has to name the folder the pages land in.
-# Expects VERSEWELL_BINDIR, VERSEWELL_DATADIR, VERSEWELL_DESKTOP_TEMPLATE and
+# Expects VERSEWELL_BINDIR, VERSEWELL_DATADIR, VERSEWELL_DESKTOP_TEMPLATES and
 # VERSEWELL_DESKTOP_WORK from the install rule.
 
 foreach(kind BINDIR DATADIR)
@@ -19,9 +19,13 @@ if(VERSEWELL_EXEC MATCHES "[^A-Za-z0-9_./+-]")
   set(VERSEWELL_EXEC "\"${quoted}\"")
 endif()
 set(VERSEWELL_PAGES_DIR "${full_DATADIR}/versewell/pages")
+set(VERSEWELL_BRITISH_PAGES_DIR "${full_DATADIR}/versewell/pages-british")
 
 # One work file per destination: several installs of one build may run at once.
 string(MD5 key "$ENV{DESTDIR}|${CMAKE_INSTALL_PREFIX}")
-set(entry "${VERSEWELL_DESKTOP_WORK}/${key}/org.versewell.versewell.desktop")
-configure_file("${VERSEWELL_DESKTOP_TEMPLATE}" "${entry}" @ONLY)
-file(INSTALL DESTINATION "${full_DATADIR}/applications" TYPE FILE FILES "${entry}")
+foreach(template ${VERSEWELL_DESKTOP_TEMPLATES})
+  get_filename_component(name "${template}" NAME_WLE)
+  set(entry "${VERSEWELL_DESKTOP_WORK}/${key}/${name}")
+  configure_file("${template}" "${entry}" @ONLY)
+  file(INSTALL DESTINATION "${full_DATADIR}/applications" TYPE FILE FILES "${entry}")
+endforeach()

@@ -20,6 +20,7 @@ sizes=(16 32 48 64 128 256)
 expected=(
   "bin/versewell"
   "share/applications/$id.desktop"
+  "share/applications/$id-british.desktop"
   "share/metainfo/$id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$id.svg"
   "share/man/man1/versewell.1"
@@ -27,7 +28,9 @@ expected=(
   "share/doc/versewell/NOTICE"
 )
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x$size/apps/$id.png"); done
-for page in "${pages[@]}"; do expected+=("share/versewell/pages/$page"); done
+for page in "${pages[@]}"; do
+  expected+=("share/versewell/pages/$page" "share/versewell/pages-british/$page")
+done
 
 # Exactly these files, under the prefix and nowhere else in the stage.
 if ! stray=$(diff <(printf '%s\n' "${expected[@]/#/.$prefix/}" | sort) \
@@ -39,6 +42,11 @@ fi
 for page in "${pages[@]}"; do
   cmp -s "$source/data/$page" "$root/share/versewell/pages/$page" ||
     fail "page $page is not the one in data/"
+  # A British page where data/british/ has one, else the one page both sets share.
+  british=$source/data/british/$page
+  [ -f "$british" ] || british=$source/data/$page
+  cmp -s "$british" "$root/share/versewell/pages-british/$page" ||
+    fail "British page $page is not ${british#"$source/"}"
 done
 
 bin=$root/bin/versewell
@@ -61,6 +69,11 @@ check_key Icon "$id"
 check_key StartupWMClass Versewell
 check_key StartupNotify true
 check_key Type Application
+entry=$root/share/applications/$id-british.desktop
+check_key Path "$prefix/share/versewell/pages-british"
+check_key Exec "$prefix/bin/versewell"
+check_key Name "Versewell (British English)"
+check_key Icon "$id"
 
 for size in "${sizes[@]}"; do
   png=$root/share/icons/hicolor/${size}x$size/apps/$id.png

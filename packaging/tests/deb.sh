@@ -41,6 +41,7 @@ id=org.versewell.versewell
 expected=(
   usr/bin/versewell
   usr/share/applications/$id.desktop
+  usr/share/applications/$id-british.desktop
   usr/share/metainfo/$id.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/$id.svg
   usr/share/man/man1/versewell.1.gz
@@ -53,6 +54,9 @@ for page in Vowel.Txt Scroll.Txt Paste.Txt Poetrule.Txt Stanza.Txt Rimerule.Txt 
   Changes.Txt Advice.Txt; do expected+=("usr/share/versewell/pages/$page"); done
 for vowel in A Ah At E Eh I It O Ob Oo Ow Oy U Up Ur; do
   for kind in 1 2 3; do expected+=("usr/share/versewell/pages/$vowel.$kind"); done
+done
+for page in "${expected[@]}"; do
+  if [[ $page == usr/share/versewell/pages/* ]]; then expected+=("${page/pages/pages-british}"); fi
 done
 if ! stray=$(diff <(printf '%s\n' "${expected[@]}" | sort) \
   <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {sub(/^\.\//, "", $6); print $6}' | sort)); then

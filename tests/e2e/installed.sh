@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# installed.sh CMAKE BUILD_DIR STAGE_SH: installs BUILD_DIR into a scratch DESTDIR with STAGE_SH,
-# starts the staged desktop entry's Exec in its Path on a real X server, as a desktop would, and
-# checks that the program finds its pages there: a rhyme list shows whole, no error box comes up,
-# and File > Exit ends it with exit code 0.
+# installed.sh CMAKE BUILD_DIR STAGE_SH [ENTRY]: installs BUILD_DIR into a scratch DESTDIR with
+# STAGE_SH, starts the staged desktop entry ENTRY (org.versewell.versewell.desktop unless given):
+# its Exec in its Path on a real X server, as a desktop would. Checks that the program finds its
+# pages there: a rhyme list shows whole, no error box comes up, and File > Exit ends it with 0.
 set -euo pipefail
-cmake=$1 build=$2 stage_sh=$3
+cmake=$1 build=$2 stage_sh=$3 entry_name=${4:-org.versewell.versewell.desktop}
 source "$(dirname "$0")/xsession.sh"
 
 stage=$work/stage
@@ -13,7 +13,7 @@ bash "$stage_sh" "$cmake" "$build" "$stage" "$prefix" >"$work/install.log" 2>&1 
   die "staging the install failed"
 : >"$work/install.log"
 
-entry=$stage$prefix/share/applications/org.versewell.versewell.desktop
+entry=$stage$prefix/share/applications/$entry_name
 [ -f "$entry" ] || die "no desktop entry at $entry"
 key() { sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$1"'=//p}' "$entry"; }
 command=$(key Exec) path=$(key Path)
