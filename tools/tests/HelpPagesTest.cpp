@@ -19,6 +19,9 @@ using namespace RhymeLists;
 namespace {
 
 const std::filesystem::path kData = PAGE_DATA_DIR;
+const std::filesystem::path kBritish = PAGE_DATA_DIR "/british";
+// The British set's own help pages; the other seven are those of data/.
+const char* const kBritishPages[] = {"Vowel.Txt", "Rimerule.Txt"};
 const char* const kHelpPages[] = {"Vowel.Txt",    "Scroll.Txt",  "Paste.Txt",
                                   "Poetrule.Txt", "Stanza.Txt",  "Rimerule.Txt",
                                   "Meter.Txt",    "Changes.Txt", "Advice.Txt"};
@@ -37,53 +40,62 @@ std::string flowed(const std::string& text) {
   return out;
 }
 
-std::map<std::string, std::vector<std::vector<std::string>>> allLists() {
+using Lists = std::map<std::string, std::vector<std::vector<std::string>>>;
+
+Lists allLists(const std::filesystem::path& dir = kData) {
   std::map<std::string, std::vector<std::vector<std::string>>> lists;
   for (const Vowel& v : kVowels)
     for (int t = 1; t <= 3; ++t) {
       std::string file = std::string(v.code) + "." + std::to_string(t);
-      lists[file] = ReadGroups(ReadFile(kData / file));
+      lists[file] = ReadGroups(ReadFile(dir / file));
     }
   return lists;
+}
+
+bool inGroup(const Lists& lists, const std::string& file, const std::vector<std::string>& words,
+             bool together) {
+  for (const auto& g : lists.at(file)) {
+    size_t found = 0;
+    for (const std::string& w : words) found += std::count(g.begin(), g.end(), w);
+    if (found == words.size() || (!together && found > 0)) return true;
+  }
+  return false;
+}
+
+// Every word of a line of examples for a vowel sound ("  (ay): day, great" or "  under (be):
+// here") is on a list of that sound; returns how many there were.
+size_t checkExampleLines(const std::string& page, const std::string& text, const Lists& lists) {
+  std::regex exampleLine(R"(^ +(?:under )?\(([a-z]+)\): ([a-z]+(?:, [a-z]+)*)\r?$)");
+  size_t examples = 0;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (!std::regex_match(line, m, exampleLine)) continue;
+    std::string caption = "(" + m[1].str() + ")";
+    auto v = std::find_if(std::begin(kVowels), std::end(kVowels),
+                          [&](const Vowel& v) { return v.caption == caption; });
+    EXPECT_NE(v, std::end(kVowels)) << line;
+    if (v == std::end(kVowels)) continue;
+    std::istringstream words(m[2].str());
+    for (std::string w; std::getline(words, w, ',');) {
+      w.erase(0, w.find_first_not_of(' '));
+      bool found = false;
+      for (int t = 1; t <= 3 && !found; ++t)
+        found = inGroup(lists, std::string(v->code) + "." + std::to_string(t), {w}, false);
+      EXPECT_TRUE(found) << page << ": " << w << " is on no " << caption << " list";
+      ++examples;
+    }
+  }
+  return examples;
 }
 
 }  // namespace
 
 TEST(HelpPages, WordsTheyPlaceOnAListAreThere) {
-  auto lists = allLists();
-  auto inGroup = [&](const std::string& file, const std::vector<std::string>& words,
-                     bool together) {
-    for (const auto& g : lists.at(file)) {
-      size_t found = 0;
-      for (const std::string& w : words) found += std::count(g.begin(), g.end(), w);
-      if (found == words.size() || (!together && found > 0)) return true;
-    }
-    return false;
-  };
-
-  // A line of example words for a vowel sound: "  (ay): day, great" or "  under (be): here".
-  std::regex exampleLine(R"(^ +(?:under )?\(([a-z]+)\): ([a-z]+(?:, [a-z]+)*)\r?$)");
+  Lists lists = allLists();
   size_t examples = 0;
-  for (const char* page : kHelpPages) {
-    std::istringstream in(ReadFile(kData / page));
-    for (std::string line; std::getline(in, line);) {
-      std::smatch m;
-      if (!std::regex_match(line, m, exampleLine)) continue;
-      std::string caption = "(" + m[1].str() + ")";
-      auto v = std::find_if(std::begin(kVowels), std::end(kVowels),
-                            [&](const Vowel& v) { return v.caption == caption; });
-      ASSERT_NE(v, std::end(kVowels)) << line;
-      std::istringstream words(m[2].str());
-      for (std::string w; std::getline(words, w, ',');) {
-        w.erase(0, w.find_first_not_of(' '));
-        bool found = false;
-        for (int t = 1; t <= 3 && !found; ++t)
-          found = inGroup(std::string(v->code) + "." + std::to_string(t), {w}, false);
-        EXPECT_TRUE(found) << page << ": " << w << " is on no " << caption << " list";
-        ++examples;
-      }
-    }
-  }
+  for (const char* page : kHelpPages)
+    examples += checkExampleLines(page, ReadFile(kData / page), lists);
   EXPECT_GT(examples, 80u);
 
   // What the prose says, as it says it: the phrase, the list, and the words it puts there, in
@@ -164,12 +176,56 @@ TEST(HelpPages, WordsTheyPlaceOnAListAreThere) {
   for (const Claim& c : claims) {
     SCOPED_TRACE(std::string(c.page) + ": " + c.phrase);
     EXPECT_NE(pages.at(c.page).find(c.phrase), std::string::npos) << "the page says otherwise now";
-    EXPECT_TRUE(inGroup(c.list, c.words, c.together)) << "not so on " << c.list;
+    EXPECT_TRUE(inGroup(lists, c.list, c.words, c.together)) << "not so on " << c.list;
   }
   // The page names that line by its head.
   auto never = std::find_if(lists.at("Eh.2").begin(), lists.at("Eh.2").end(),
                             [](const auto& g) { return g.front() == "never"; });
   EXPECT_NE(never, lists.at("Eh.2").end());
+}
+
+// The British set's own pages, against the British lists: their examples, and what their prose
+// says of British speech.
+TEST(HelpPages, BritishPagesPlaceTheirWordsOnTheBritishLists) {
+  Lists lists = allLists(kBritish);
+  size_t examples = 0;
+  for (const char* page : kBritishPages)
+    examples += checkExampleLines(page, ReadFile(kBritish / page), lists);
+  EXPECT_GT(examples, 100u);
+  struct Claim {
+    const char* page;
+    const char* phrase;
+    const char* list;
+    std::vector<std::string> words;
+  } claims[] = {
+      {"Vowel.Txt",
+       "\"law\" rhymes with \"more\", \"caught\" with \"court\"",
+       "Ob.1",
+       {"caught", "court"}},
+      {"Vowel.Txt", "\"father\" with \"farther\"", "Ah.2", {"father", "farther"}},
+      {"Vowel.Txt", "\"hot\" rhymes with \"not\"", "Ob.1", {"hot", "not"}},
+      {"Vowel.Txt", "memory, beautiful, history.", "It.3", {"history"}},
+      {"Vowel.Txt", "\"memory\" under (eh) Triple", "Eh.3", {"memory"}},
+      {"Rimerule.Txt", "day / away,", "A.1", {"day", "away"}},
+      {"Rimerule.Txt", "history / mystery,", "It.3", {"history", "mystery"}},
+      {"Rimerule.Txt", "beautiful / dutiful,", "U.3", {"beautiful", "dutiful"}},
+      {"Rimerule.Txt", "on the line with NEVER and CLEVER", "Eh.2", {"forever", "never", "clever"}},
+      {"Rimerule.Txt",
+       "fire, higher, choir, desire and admire under (eye) Double",
+       "I.2",
+       {"fire", "higher", "choir", "desire", "admire"}},
+      {"Rimerule.Txt",
+       "hour, power, flower and tower under (ow) Double",
+       "Ow.2",
+       {"hour", "power", "flower", "tower"}},
+      {"Rimerule.Txt", "sauce with source", "Ob.1", {"sauce", "source"}},
+  };
+  for (const Claim& c : claims) {
+    SCOPED_TRACE(std::string(c.page) + ": " + c.phrase);
+    EXPECT_NE(flowed(ReadFile(kBritish / c.page)).find(c.phrase), std::string::npos)
+        << "the page says otherwise now";
+    EXPECT_TRUE(inGroup(lists, c.list, c.words, true)) << "not so on " << c.list;
+  }
 }
 
 TEST(HelpPages, SpellAsAmericansDo) {
@@ -194,12 +250,15 @@ TEST(HelpPages, EveryLineFitsTheDisplay) {
   ASSERT_EQ(QFontInfo(memo.font()).pixelSize(), 12);
   memo.show();
   QApplication::processEvents();
-  for (const char* page : kHelpPages) {
-    memo.Lines.SetText(ReadFile(kData / page));
+  std::vector<std::filesystem::path> pages;
+  for (const char* page : kHelpPages) pages.push_back(kData / page);
+  for (const char* page : kBritishPages) pages.push_back(kBritish / page);
+  for (const std::filesystem::path& page : pages) {
+    memo.Lines.SetText(ReadFile(page));
     QTextDocument* doc = memo.document();
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
       doc->documentLayout()->blockBoundingRect(b);  // lays the line out
-      EXPECT_EQ(b.layout()->lineCount(), 1) << page << ": " << b.text().toStdString();
+      EXPECT_EQ(b.layout()->lineCount(), 1) << page.string() << ": " << b.text().toStdString();
     }
   }
 }
