@@ -14,12 +14,13 @@ struct Bounds {
 };
 
 // What every control of a layout gets: its layout name as its object name, its place, and its
-// own font when it has one (else its parent's).
+// own font when it has one (else its parent's). Places and own fonts are as designed, for 96
+// pixels per inch; the form scales them all at once when its font measures otherwise.
 inline void PlaceControl(QWidget* control, const char* name, Bounds bounds,
                          const FontSpec* font = nullptr) {
   control->setObjectName(QString::fromLatin1(name));
   control->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
-  if (font) control->setFont(Fonts::Make(*font, Fonts::ScreenPixelsPerInch()));
+  if (font) control->setFont(Fonts::Make(*font, Fonts::kDesignPixelsPerInch));
 }
 
 inline QString Caption(std::string_view text) { return AnsiToQString(text); }

@@ -108,7 +108,12 @@ void TForm::FinishLayout(int clientWidth, int clientHeight) {
 }
 
 void TForm::Show() {
+  const bool first = !placed_;
   setVisible(true);
+  // A window manager activates a window as it first comes on screen; asking as well would
+  // activate each window a second time, after the next one has come, and a screen reader
+  // would speak every change.
+  if (first && WindowFrame::ManagerActivatesNewWindows()) return;
   raise();
   activateWindow();
 }

@@ -216,6 +216,13 @@ std::optional<QMargins> Extents(QWindow* window) {
   return std::nullopt;
 }
 
+bool ManagerActivatesNewWindows() {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return false;
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  return screen && Supported(connection, screen->root, Atom(connection, "_NET_ACTIVE_WINDOW"));
+}
+
 bool MoveInside(QWindow* window, QPoint position) {
   xcb_connection_t* connection = Connection();
   if (!connection || !window) return false;

@@ -14,6 +14,10 @@ namespace WindowFrame {
 // window is mapped; empty when there is no X11 window manager that tells.
 std::optional<QMargins> Extents(QWindow* window);
 
+// Whether a window manager that speaks the desktop's protocol runs: it activates a window that
+// comes on screen by itself.
+bool ManagerActivatesNewWindows();
+
 // Puts the inside of the unmapped `window` at `position` in device pixels; false off X11.
 bool MoveInside(QWindow* window, QPoint position);
 

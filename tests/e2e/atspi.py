@@ -5,10 +5,22 @@ atspi.py tree TITLE      the window's controls, one "role: name" a line, indente
 atspi.py enabled TITLE   "yes" or "no"
 atspi.py text TITLE      the text of the window's first text control
 atspi.py focus TITLE     the control that has the focus, as "role: name", with " (checked)"
-atspi.py place TITLE NAME  "x y width height" of the control of that name, in the window
+atspi.py place TITLE NAME  "x y" of the control of that name, in the window
+atspi.py size TITLE NAME   "width height" of the control of that name
+atspi.py press TITLE NAME  runs the first action of the control of that name, as a screen
+                         reader would: a menu entry is chosen, a button pressed
+atspi.py clipped TITLE GRAB SCALE
+                         the captions of the window's buttons and group boxes that the picture
+                         GRAB (a PPM of the screen, SCALE device pixels a reported one) shows cut
+                         at a side of their control, one a line
+
+atspi.py listen          prints "ready", then a line for every text inserted into a control:
+                         "inserted into NAME: " and the text's first line, and for every
+                         window activated: "activated TITLE"
 
 Exits 1 when no window of the program has that title (yet).
 """
+import math
 import sys
 
 import dbus
@@ -19,6 +31,7 @@ STATE_CHECKED = 4
 STATE_ENABLED = 8
 STATE_FOCUSED = 12
 TIMEOUT = 5
+COORD_SCREEN = 0
 COORD_WINDOW = 1
 
 
@@ -49,10 +62,18 @@ class Node:
     def enabled(self):
         return self.has_state(STATE_ENABLED)
 
+    def extents(self, coords):
+        return [int(v) for v in self.obj.GetExtents(dbus.UInt32(coords), dbus_interface="org.a11y.atspi.Component",
+                                                    timeout=TIMEOUT)]
+
     def place(self):
-        x, y, w, h = self.obj.GetExtents(dbus.UInt32(COORD_WINDOW), dbus_interface="org.a11y.atspi.Component",
-                                         timeout=TIMEOUT)
-        return f"{x} {y} {w} {h}"
+        x, y, _, _ = self.extents(COORD_WINDOW)
+        return f"{x} {y}"
+
+    def size(self):
+        # In window coordinates Qt offsets the size by the window's position.
+        _, _, w, h = self.extents(COORD_SCREEN)
+        return f"{w} {h}"
 
     def text(self):
         return str(self.obj.GetText(0, -1, dbus_interface="org.a11y.atspi.Text", timeout=TIMEOUT))
@@ -106,7 +127,95 @@ def focused(node):
     return None
 
 
+def listen():
+    from dbus.mainloop.glib import DBusGMainLoop
+    from gi.repository import GLib
+
+    DBusGMainLoop(set_as_default=True)
+    bus = a11y_bus()
+
+    def name_of(sender, path):
+        try:
+            return Node(bus, (str(sender), str(path))).name()
+        except dbus.DBusException:  # gone already
+            return "?"
+
+    def text_changed(kind, start, length, data, *_, sender=None, path=None):
+        if str(kind).startswith("insert"):
+            name = name_of(sender, path)
+            first = str(data).replace("\u2029", "\n").split("\n")[0]
+            print(f"inserted into {name}: {first}", flush=True)
+
+    bus.add_signal_receiver(text_changed, signal_name="TextChanged",
+                            dbus_interface="org.a11y.atspi.Event.Object",
+                            sender_keyword="sender", path_keyword="path")
+    def activated(*_, sender=None, path=None):
+        print(f"activated {name_of(sender, path)}", flush=True)
+
+    bus.add_signal_receiver(activated, signal_name="Activate", dbus_interface="org.a11y.atspi.Event.Window",
+                            sender_keyword="sender", path_keyword="path")
+    # Programs send only the events that some listener has asked the registry for.
+    registry = bus.get_object("org.a11y.atspi.Registry", "/org/a11y/atspi/registry", introspect=False)
+    for event in ("object:text-changed", "window:activate"):
+        registry.RegisterEvent(event, dbus_interface="org.a11y.atspi.Registry", timeout=TIMEOUT)
+    print("ready", flush=True)
+    GLib.MainLoop().run()
+
+
+# Text is drawn in black; frames, circles and focus marks are lighter.
+INK = 64
+# How close to a control's side its caption's ink may come, in device pixels.
+MARGIN = 3
+# The sides of a control where its caption would be cut: a radio button's caption stands left of
+# its circle, other captions are centred.
+CAPTION_SIDES = {"push button": "both", "panel": "both", "radio button": "left"}
+
+
+def read_ppm(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    fields, at = [], 0
+    while len(fields) < 4:  # magic, width, height, depth, each ending in one blank
+        while data[at:at + 1].isspace():
+            at += 1
+        end = at
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[at:end])
+        at = end
+    if fields[0] != b"P6" or fields[3] != b"255":
+        raise SystemExit(f"atspi.py: {path} is not an 8-bit PPM")
+    return int(fields[1]), int(fields[2]), data[at + 1:]
+
+
+def has_ink(picture, left, right, top, bottom):
+    width, height, pixels = picture
+    for y in range(max(top, 0), min(bottom, height)):
+        for x in range(max(left, 0), min(right, width)):
+            r, g, b = pixels[(y * width + x) * 3:(y * width + x) * 3 + 3]
+            if r * 299 + g * 587 + b * 114 < INK * 1000:
+                return True
+    return False
+
+
+def clipped(node, picture, scale):
+    cut = []
+    sides = CAPTION_SIDES.get(node.role())
+    if sides and node.name():
+        x, y, w, h = node.extents(COORD_SCREEN)
+        left, right = math.ceil(x * scale), math.floor((x + w) * scale)
+        top, bottom = math.ceil(y * scale), math.floor((y + h) * scale)
+        if has_ink(picture, left, left + MARGIN, top, bottom) or (
+                sides == "both" and has_ink(picture, right - MARGIN, right, top, bottom)):
+            cut.append(node.name())
+    for child in node.children():
+        cut += clipped(child, picture, scale)
+    return cut
+
+
 def main():
+    if sys.argv[1] == "listen":
+        return listen()
     command, title = sys.argv[1], sys.argv[2]
     window = find_window(title)
     if window is None:
@@ -120,11 +229,19 @@ def main():
         if display is None:
             return 1
         sys.stdout.write(display.text())
-    elif command == "place":
+    elif command in ("place", "size"):
         control = named(window, sys.argv[3])
         if control is None:
             return 1
-        print(control.place())
+        print(control.place() if command == "place" else control.size())
+    elif command == "press":
+        control = named(window, sys.argv[3])
+        if control is None:
+            return 1
+        control.obj.DoAction(0, dbus_interface="org.a11y.atspi.Action", timeout=TIMEOUT)
+    elif command == "clipped":
+        for name in clipped(window, read_ppm(sys.argv[3]), float(sys.argv[4])):
+            print(name)
     elif command == "focus":
         control = focused(window)
         if control is None:

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # windows.sh VERSEWELL DATA_DIR: how the program's windows behave under a window manager, one
 # case of the table at the end per start of the program: the focus after the error box, restoring
-# after minimise, the error box's own commands, placement by the outer frame, and maximise.
+# after minimise, the error box's own commands, placement by the outer frame, maximise, and what
+# a screen reader hears.
 set -euo pipefail
 bin=$(realpath "$1") data=$(realpath "$2")
 source "$(dirname "$0")/xsession.sh"
@@ -19,8 +20,7 @@ pages() {
 }
 lf() { tr -d '\r' <"$data/$1" >"$work/$1.lf" && echo "$work/$1.lf"; }
 
-# Where a control stands in its window (Qt reports its size offset by the window's own position).
-place() { atspi place RhymesForm "$1" | cut -d' ' -f1,2; }
+place() { atspi place RhymesForm "$1"; }
 focus_is() { [ "$(atspi focus "$1")" = "$2" ]; }
 expect_focus() {
   wait_for 10 focus_is "$1" "$2" || fail "$case: focus in '$1' on '$(atspi focus "$1")', not '$2'"
@@ -70,7 +70,7 @@ click_on_missing_list() {
 display_then_missing_help_page() {
   continue_on
   click "$DISPLAY_NAME" 200 100
-  xdotool key alt+s v
+  choose s v
   open_box
   answer_box
   expect_focus RhymesForm "text: $DISPLAY_NAME"
@@ -78,7 +78,7 @@ display_then_missing_help_page() {
 missing_help_page_unchecks_focused_button() {
   continue_on
   xdotool key Tab  # (ay)
-  xdotool key alt+s v
+  choose s v
   open_box
   answer_box
   # Back on (ay), which the failed page unchecked; getting the focus does not check it.
@@ -138,24 +138,60 @@ placed_by_outer_corner_and_maximised() {
   wait_for 10 not_maximised || die "$case: a second double click did not restore"
   [ "$(frame_rect "$main")" = "$normal" ] || fail "$case: restored to $(frame_rect "$main")"
 }
+# What the screen reader heard in this case, repeats of a line as one: a window reported active
+# again while it is active is no change to speak.
+heard() { uniq "$work/heard"; }
+heard_line() { heard | grep -qxF "$1"; }
+start_activates_each_window_once() {
+  sleep 0.5  # time for any late activation to come in
+  local expected=$'activated RhymesForm\nactivated Title Page'
+  [ "$(heard | grep '^activated')" = "$expected" ] ||
+    fail "$case: at start a screen reader heard: $(heard | grep '^activated' | tr '\n' ',')"
+}
+new_page_is_announced() {
+  continue_on
+  xdotool key Down  # Double, with (ay)
+  local line
+  line="inserted into $DISPLAY_NAME: $(head -n 1 "$data/A.2" | tr -d '\r')"
+  wait_for 10 heard_line "$line" || fail "$case: a screen reader did not hear '$line'"
+}
 maximised() { xprop -id "$main" _NET_WM_STATE | grep -q MAXIMIZED_VERT; }
 not_maximised() { ! maximised; }
+
+# A screen reader's stand-in listens from before the program starts. While one listens, Qt hands
+# every key to the accessibility registry first and posts it back later: such a case leaves the
+# program as a screen reader would, without a key that could still be on its way at the end.
+listen() {
+  : >"$work/heard"
+  atspi listen >"$work/heard" 2>"$work/listen.log" &
+  listener=$!
+  wait_for 15 grep -q '^ready$' "$work/heard" || die "the screen reader's stand-in did not start"
+}
+exit_by_reader() {
+  atspi press RhymesForm Exit || die "$case: no Exit entry to press"
+  expect_clean_end "File > Exit, pressed by the screen reader,"
+  kill "$listener"
+  wait "$listener" || true
+}
 
 start_x
 start_accessibility
 
-# case                                        missing pages
+# case                                        reader   missing pages
 cases=(
-  "keyboard_onto_missing_list                 Eh.1"
-  "click_on_missing_list                      Eh.1"
-  "display_then_missing_help_page             Vowel.Txt"
-  "missing_help_page_unchecks_focused_button  Vowel.Txt"
-  "restore_gives_the_active_window_back"
-  "error_box_commands                         Eh.1"
-  "placed_by_outer_corner_and_maximised"
+  "keyboard_onto_missing_list                 -        Eh.1"
+  "click_on_missing_list                      -        Eh.1"
+  "display_then_missing_help_page             -        Vowel.Txt"
+  "missing_help_page_unchecks_focused_button  -        Vowel.Txt"
+  "restore_gives_the_active_window_back       -"
+  "error_box_commands                         -        Eh.1"
+  "placed_by_outer_corner_and_maximised       -"
+  "start_activates_each_window_once           listens"
+  "new_page_is_announced                      listens"
 )
 for row in "${cases[@]}"; do
-  read -r case missing <<<"$row"
+  read -r case reader missing <<<"$row"
+  [ "$reader" = listens ] && listen
   # shellcheck disable=SC2086
   start_app "$(pages $missing)" "$bin"
   title=$(wait_window "Title Page")
@@ -164,7 +200,7 @@ for row in "${cases[@]}"; do
   before=$failures
   "$case"
   [ "$(active_name)" = RhymesForm ] || xdotool windowactivate --sync "$main"
-  exit_by_menu
+  if [ "$reader" = listens ]; then exit_by_reader; else exit_by_menu; fi
   [ $failures -eq "$before" ] && echo "ok: $case"
 done
 

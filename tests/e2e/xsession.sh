@@ -53,12 +53,13 @@ ended() {
 xvfb_up_or_ended() { grep -q '^[0-9][0-9]*$' "$work/display" || ended "$xvfb_pid"; }
 wm_running() { xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
-# Xvfb on a display number of its own choosing, then openbox; skips when Xvfb cannot start.
+# start_x [WxH]: Xvfb on a display number of its own choosing, 1024x768 unless told, then
+# openbox; skips when Xvfb cannot start.
 # The drivers of the program then call start_accessibility; a timing leaves it off.
 start_x() {
   command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit $SKIP; }
   : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   if ! wait_for 15 xvfb_up_or_ended || ended "$xvfb_pid"; then
     echo "SKIP: Xvfb could not start:"
@@ -133,10 +134,22 @@ frame_rect() {
   echo "$((w + l + r))x$((h + t + b))+$((x - l))+$((y - t))"
 }
 
-# shoot OUT WINDOW...: a picture of the screen cut to the windows' frames, once two grabs in a
-# row agree, so that the last paint is in.
+# grab OUT: a picture of the screen as PPM, once two grabs in a row agree, so that the last
+# paint is in.
+grab() {
+  local last= now
+  for _ in $(seq 40); do
+    import -window root -depth 8 "ppm:$1"
+    now=$(md5sum <"$1")
+    [ "$now" = "$last" ] && return
+    last=$now
+    sleep 0.05
+  done
+}
+
+# shoot OUT WINDOW...: a picture of the screen cut to the windows' frames.
 shoot() {
-  local out=$1 left=99999 top=99999 right=0 bottom=0 win rect w h x y last= now
+  local out=$1 left=99999 top=99999 right=0 bottom=0 win rect w h x y
   shift
   for win in "$@"; do
     rect=$(frame_rect "$win")
@@ -148,14 +161,8 @@ shoot() {
     ((x + w > right)) && right=$((x + w))
     ((y + h > bottom)) && bottom=$((y + h))
   done
-  for _ in $(seq 40); do
-    import -window root -depth 8 "rgb:$work/grab.rgb"
-    now=$(md5sum <"$work/grab.rgb")
-    [ "$now" = "$last" ] && break
-    last=$now
-    sleep 0.05
-  done
-  convert -size 1024x768 -depth 8 "rgb:$work/grab.rgb" \
+  grab "$work/grab.ppm"
+  convert "$work/grab.ppm" \
     -crop "$((right - left))x$((bottom - top))+$left+$top" +repage -strip "$out"
 }
 
@@ -167,11 +174,31 @@ finish_app() {
   wait "$app_pid" || app_rc=$?
 }
 
+# A menu is the program's one window on screen that the window manager does not frame.
+menu_up() {
+  local win
+  for win in $(xdotool search --onlyvisible --class Versewell 2>/dev/null); do
+    xwininfo -id "$win" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+  done
+  return 1
+}
+# choose MENU ENTRY: the menu bar's menu of mnemonic MENU, then its entry of mnemonic ENTRY. The
+# entry's key waits for the menu to be on screen; typed before, it would go to the window.
+choose() {
+  xdotool key "alt+$1"
+  wait_for 10 menu_up || die "alt+$1 did not open its menu"
+  xdotool key "$2"
+}
+
 # exit_by_menu: File > Exit must end the program with exit code 0; shows what it printed.
 exit_by_menu() {
-  xdotool key alt+f e
+  choose f e
+  expect_clean_end "File > Exit"
+}
+# expect_clean_end WHAT: WHAT has ended the program, with exit code 0; shows what it printed.
+expect_clean_end() {
   finish_app 10
-  [ "$app_rc" -eq 0 ] || fail "File > Exit ended the program with exit code $app_rc"
+  [ "$app_rc" -eq 0 ] || fail "$1 ended the program with exit code $app_rc"
   if grep -q . "$work/app.log"; then
     echo "--- the program's output"
     cat "$work/app.log"
