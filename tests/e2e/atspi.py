@@ -9,6 +9,11 @@ atspi.py place TITLE NAME  "x y" of the control of that name, in the window
 atspi.py size TITLE NAME   "width height" of the control of that name
 atspi.py press TITLE NAME  runs the first action of the control of that name, as a screen
                          reader would: a menu entry is chosen, a button pressed
+atspi.py looks TITLE NAME GRAB  a digest of how the control of that name looks in GRAB (a PPM of the
+                         screen, one device pixel a reported one)
+atspi.py radio-look TITLE GRAB  the unchecked radio buttons, one a line with what is wrong, that
+                         GRAB shows on another background than their group's, or whose circle
+                         has too little contrast with it
 atspi.py clipped TITLE GRAB SCALE
                          the captions of the window's buttons and group boxes that the picture
                          GRAB (a PPM of the screen, SCALE device pixels a reported one) shows cut
@@ -20,6 +25,7 @@ atspi.py listen          prints "ready", then a line for every text inserted int
 
 Exits 1 when no window of the program has that title (yet).
 """
+import hashlib
 import math
 import sys
 
@@ -198,6 +204,53 @@ def has_ink(picture, left, right, top, bottom):
     return False
 
 
+def pixel(picture, x, y):
+    width, _, pixels = picture
+    return tuple(pixels[(y * width + x) * 3:(y * width + x) * 3 + 3])
+
+
+def looks(node, picture):
+    x, y, w, h = node.extents(COORD_SCREEN)
+    rows = [bytes(c for px in (pixel(picture, x + i, y + j) for i in range(w)) for c in px) for j in range(h)]
+    return hashlib.md5(b"".join(rows)).hexdigest()
+
+
+def luminance(rgb):
+    def linear(v):
+        v /= 255
+        return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(v) for v in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+# A circle must stand out from the background as large text must (WCAG's 3:1).
+CIRCLE_CONTRAST = 3.0
+
+
+def radio_look(node, picture, group=None):
+    wrong = []
+    if node.role() == "radio button" and group and not node.has_state(STATE_CHECKED):
+        x, y, w, h = node.extents(COORD_SCREEN)
+        gx, gy, _, gh = group.extents(COORD_SCREEN)
+        # Inside the group's frame, below its last button.
+        ground = pixel(picture, gx + 4, gy + gh - 4)
+        own = pixel(picture, x + 1, y + 1)
+        if own != ground:
+            wrong.append(f"{node.name()}: background #{bytes(own).hex()} on group #{bytes(ground).hex()}")
+        # The circle stands at the right end, right of the caption.
+        best = max(contrast(pixel(picture, i, y + h // 2), ground) for i in range(x + w - 14, x + w))
+        if best < CIRCLE_CONTRAST:
+            wrong.append(f"{node.name()}: circle contrast {best:.1f}")
+    for child in node.children():
+        wrong += radio_look(child, picture, child if child.role() == "panel" else group)
+    return wrong
+
+
 def clipped(node, picture, scale):
     cut = []
     sides = CAPTION_SIDES.get(node.role())
@@ -239,6 +292,14 @@ def main():
         if control is None:
             return 1
         control.obj.DoAction(0, dbus_interface="org.a11y.atspi.Action", timeout=TIMEOUT)
+    elif command == "looks":
+        control = named(window, sys.argv[3])
+        if control is None:
+            return 1
+        print(looks(control, read_ppm(sys.argv[4])))
+    elif command == "radio-look":
+        for line in radio_look(window, read_ppm(sys.argv[3])):
+            print(line)
     elif command == "clipped":
         for name in clipped(window, read_ppm(sys.argv[3]), float(sys.argv[4])):
             print(name)
