@@ -14,9 +14,10 @@ cat >"$work/rc.xml" <<'XML'
   </applications>
 </openbox_config>
 XML
-openbox --sm-disable --replace --config-file "$work/rc.xml" >"$work/openbox-rules.log" 2>&1 &
-# The replacing manager says it runs under a check window of its own.
+# The replacing manager says it runs under a check window of its own; the first one's is read
+# before the second can have taken over.
 first_wm=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK)
+openbox --sm-disable --replace --config-file "$work/rc.xml" >"$work/openbox-rules.log" 2>&1 &
 wm_replaced() { [ "$(xprop -root -notype _NET_SUPPORTING_WM_CHECK)" != "$first_wm" ]; }
 wait_for 15 wm_replaced || die "openbox did not take the rules"
 
