@@ -25,9 +25,12 @@ void PrintFigures(const RhymeLists::Figures& f) {
             << "groups headed through a variant: " << f.variantHeads << " ("
             << share(f.variantHeads, f.groups) << "%)\n"
             << "groups without a true rhyme pair: " << f.noTrueRhyme << " ("
-            << share(f.noTrueRhyme, f.groups) << "%)\n"
-            << "entries espeak-ng hears otherwise: " << f.disagreed << " of " << f.heard << " ("
-            << share(f.disagreed, f.heard) << "%)\nmissing:";
+            << share(f.noTrueRhyme, f.groups) << "%)\n";
+  // The British lists are espeak-ng's own hearing: nothing to set against it.
+  if (f.heard)
+    std::cout << "entries espeak-ng hears otherwise: " << f.disagreed << " of " << f.heard << " ("
+              << share(f.disagreed, f.heard) << "%)\n";
+  std::cout << "missing:";
   for (const std::string& w : f.missing) std::cout << ' ' << w;
   std::cout << '\n';
 }
