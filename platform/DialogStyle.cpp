@@ -6,19 +6,32 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionGroupBox>
+#include <algorithm>
 
 #include "LazyIcon.h"
+#include "TForm.h"
 
 DialogStyle::DialogStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+namespace {
+
+// The sizes of this look are designed, like the layouts, for the design density; a form whose
+// layout was scaled scales them alike. Qt's own scaling, when on, scales them all by itself.
+int Scaled(int designed, const QWidget* widget) {
+  const auto* form = widget ? qobject_cast<const TForm*>(widget->window()) : nullptr;
+  return form ? qRound(designed * form->ScaleRatio()) : designed;
+}
+
+}  // namespace
 
 int DialogStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                              const QWidget* widget) const {
   switch (metric) {
     case PM_RadioButtonLabelSpacing:
-      return 3;
+      return Scaled(3, widget);
     case PM_ExclusiveIndicatorWidth:
     case PM_ExclusiveIndicatorHeight:
-      return 12;
+      return Scaled(12, widget);
     default:
       return QProxyStyle::pixelMetric(metric, option, widget);
   }
@@ -35,8 +48,9 @@ QRect DialogStyle::subControlRect(ComplexControl control, const QStyleOptionComp
   if (control != CC_GroupBox || !box)
     return QProxyStyle::subControlRect(control, option, sub, widget);
   const QFontMetrics& metrics = box->fontMetrics;
-  const QRect label(box->rect.left() + kCaptionIndent, box->rect.top(),
-                    metrics.horizontalAdvance(box->text) + 2 * kCaptionPadding, metrics.height());
+  const int padding = Scaled(kCaptionPadding, widget);
+  const QRect label(box->rect.left() + Scaled(kCaptionIndent, widget), box->rect.top(),
+                    metrics.horizontalAdvance(box->text) + 2 * padding, metrics.height());
   switch (sub) {
     case SC_GroupBoxLabel:
       return label;
@@ -65,8 +79,9 @@ void DialogStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
   painter->setPen(box->palette.color(QPalette::Mid));
   painter->drawRect(frame.adjusted(0, 0, -2, -2));
   painter->fillRect(label, box->palette.window());
-  drawItemText(painter, label.adjusted(kCaptionPadding, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-               box->palette, box->state & State_Enabled, box->text, QPalette::WindowText);
+  drawItemText(painter, label.adjusted(Scaled(kCaptionPadding, widget), 0, 0, 0),
+               Qt::AlignLeft | Qt::AlignVCenter, box->palette, box->state & State_Enabled,
+               box->text, QPalette::WindowText);
   painter->restore();
 }
 
@@ -93,12 +108,14 @@ QColor Mix(const QColor& a, const QColor& b, double share) {
 void DrawRadioCircle(const QStyleOption& option, QPainter& painter) {
   const QPalette& palette = option.palette;
   const bool enabled = option.state & QStyle::State_Enabled;
-  const QRectF circle = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5);
+  // The edge grows with a scaled circle, one pixel at the designed 12.
+  const double edge = std::max(1.0, option.rect.width() / 12.0);
+  const QRectF circle = QRectF(option.rect).adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setPen(QPen(Mix(palette.color(QPalette::WindowText), palette.color(QPalette::Window),
                           enabled ? 0.6 : 0.35),
-                      1.0));
+                      edge));
   painter.setBrush(palette.color(
       enabled && !(option.state & QStyle::State_Sunken) ? QPalette::Base : QPalette::Window));
   painter.drawEllipse(circle);

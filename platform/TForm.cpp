@@ -74,8 +74,6 @@ void TForm::AllowMaximising(const QMarginsF& frame) {
 
 int TForm::MeasuredTextHeight() const { return QFontMetrics(font()).height(); }
 
-double TForm::ScaleRatio() const { return double(MeasuredTextHeight()) / Fonts::kDesignTextHeight; }
-
 void TForm::ScaleControls(QWidget* parent, int measured) {
   const int design = Fonts::kDesignTextHeight;
   for (QObject* child : parent->children()) {
@@ -97,6 +95,7 @@ void TForm::ScaleControls(QWidget* parent, int measured) {
 
 void TForm::FinishLayout(int clientWidth, int clientHeight) {
   const int measured = MeasuredTextHeight();
+  scaleRatio_ = double(measured) / Fonts::kDesignTextHeight;
   if (measured != Fonts::kDesignTextHeight) {
     ScaleControls(Client(), measured);
     clientWidth = Scale(clientWidth, measured, Fonts::kDesignTextHeight);

@@ -24,8 +24,9 @@ class TForm : public QMainWindow {
   // Adapts the layout to this screen, then fixes the client size: with the form's font measuring
   // another text height than 16, positions, sizes, own fonts and the client size follow.
   void FinishLayout(int clientWidth, int clientHeight);
-  // Measured text height of the form's font over the designed one.
-  double ScaleRatio() const;
+  // Measured text height of the form's font over the designed one, as the layout was scaled by;
+  // 1 until the layout is finished.
+  double ScaleRatio() const { return scaleRatio_; }
 
   // Brings the form on screen, to the top of the windows, and makes it the active window.
   void Show();
@@ -44,6 +45,7 @@ class TForm : public QMainWindow {
   void ScaleControls(QWidget* parent, int measured);
 
   QPoint designedPosition_;
+  double scaleRatio_ = 1;
   bool placed_ = false;
   std::vector<QPointer<QWidget>> minimisedWithMain_;
   QPointer<QWidget> activeBeforeMinimising_;

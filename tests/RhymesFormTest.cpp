@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QWindow>
 #include <filesystem>
 #include <memory>
@@ -427,6 +428,10 @@ TEST_F(RhymesFormTest, LayoutFollowsTheMeasuredTextHeight) {
   EXPECT_DOUBLE_EQ(scaled->ScaleRatio(), ratio);
   ExpectLayout(scaled->Client(), ratio);
   EXPECT_EQ(scaled->memoDisplay->font().pixelSize(), int(12 * ratio + 0.5));
+  // The radio circles grow with the buttons, as Qt's own scaling would have them.
+  EXPECT_EQ(scaled->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr,
+                                         scaled->findChild<QWidget*>("btnDouble")),
+            qRound(12 * ratio));
   EXPECT_EQ(scaled->pos(), QPoint(5, 18));  // the screen position is not scaled
 }
 
