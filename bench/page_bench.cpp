@@ -1,11 +1,14 @@
 // Times the page conversion and the whole page load beside their floors (memcpy of the same
-// bytes; a bare open+read+close of the same file), all in one run, and prints the ratios.
+// bytes; a bare open+read+close of the same file), all in one run, and prints the ratios. A load
+// in a crowded folder (--entries=N, 100,000 by default) shows what the scan for a name in
+// another case costs.
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +18,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -78,6 +82,41 @@ void BM_Load(benchmark::State& state, const char* name) {
   }
 }
 
+// The rhyme page among `entries` other files, in a folder of its own below the current one.
+struct Crowd {
+  std::filesystem::path folder = "crowded";
+  std::size_t entries = 100000;
+  bool made = false;
+};
+Crowd& Crowded() {
+  static Crowd crowd;
+  return crowd;
+}
+
+// Made on first use, so that a run filtered to other benchmarks does not wait for it.
+void MakeCrowdedFolder() {
+  Crowd& crowd = Crowded();
+  if (crowd.made) return;
+  crowd.made = true;
+  std::filesystem::create_directory(crowd.folder);
+  const std::string stem = (crowd.folder / "w").string();
+  for (std::size_t i = 0; i < crowd.entries; ++i) {
+    const std::string name = stem + std::to_string(i);
+    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) throw std::runtime_error("cannot make " + name);
+    ::close(fd);
+  }
+  WriteFile(crowd.folder / Pages()[0].file, Pages()[0].bytes);
+}
+
+void BM_LoadCrowded(benchmark::State& state, const char* name) {
+  MakeCrowdedFolder();
+  const auto home = std::filesystem::current_path();
+  std::filesystem::current_path(Crowded().folder);
+  BM_Load(state, name);
+  std::filesystem::current_path(home);
+}
+
 void BM_OpenReadClose(benchmark::State& state, const Page* page) {
   std::vector<char> buffer(page->bytes.size());
   for (auto _ : state) {
@@ -106,6 +145,12 @@ void PrintSummary(const bench::RecordingReporter& results) {
     std::printf("%-26s %7.2f GB/s %7.2f GB/s %7.1fx   (target: at least 1 GB/s)\n", page.label,
                 gbps(convert), gbps(copy), convert / copy);
   }
+  const double crowdedExact = results.Seconds("load_crowded/rhyme");
+  const double crowdedOther = results.Seconds("load_crowded_other_case/rhyme");
+  if (crowdedExact > 0 && crowdedOther > 0)
+    std::printf("\nin a folder of %zu entries: a load %.3f ms, in another case %.3f ms\n",
+                Crowded().entries, crowdedExact * 1e3, crowdedOther * 1e3);
+
   std::printf("\n%-26s %12s %12s %8s\n", "", "load", "floor", "slower");
   for (const Page& page : Pages()) {
     double floor = results.Seconds(std::string("open_read_close/") + page.label);
@@ -123,6 +168,23 @@ void PrintSummary(const bench::RecordingReporter& results) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Our own flag first, so that the benchmark library sees only its own.
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg.rfind("--entries=", 0) != 0) {
+      argv[kept++] = argv[i];
+      continue;
+    }
+    const std::string_view value = arg.substr(10);
+    std::size_t& entries = Crowded().entries;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), entries);
+    if (error != std::errc() || end != value.data() + value.size()) {
+      std::fprintf(stderr, "page_bench: --entries wants a count, not '%s'\n", argv[i]);
+      return 1;
+    }
+  }
+  argc = kept;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
@@ -140,6 +202,12 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("open_read_close/" + label).c_str(), BM_OpenReadClose, &page)
         ->Unit(benchmark::kMicrosecond);
   }
+
+  benchmark::RegisterBenchmark("load_crowded/rhyme", BM_LoadCrowded, Pages()[0].file)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("load_crowded_other_case/rhyme", BM_LoadCrowded,
+                               Pages()[0].otherCase)
+      ->Unit(benchmark::kMillisecond);
 
   TempCurrentDir directory;
   for (const Page& page : Pages()) WriteFile(page.file, page.bytes);
