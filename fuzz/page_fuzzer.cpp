@@ -1,4 +1,5 @@
 // Arbitrary bytes through the conversion and through a whole load of a page file.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -45,24 +46,39 @@ std::string Reference(std::string_view in) {
   return out;
 }
 
+// Loads look in the current directory, but libFuzzer reads its corpus and writes its findings
+// relative to the directory it was started in: each load alone runs in the page directory.
+struct Directories {
+  std::filesystem::path pages;
+  int home = -1, pageFd = -1;
+};
+Directories& Dirs() {
+  static Directories dirs;
+  return dirs;
+}
+
+// On a failed check libFuzzer writes the input beside its corpus, where it was started.
 void Check(bool ok, const char* what) {
   if (!ok) {
     std::fprintf(stderr, "fuzz: %s\n", what);
+    if (Dirs().home >= 0) (void)::fchdir(Dirs().home);
     std::abort();
   }
 }
 
-std::filesystem::path& PageDirectory() {
-  static std::filesystem::path directory;
-  return directory;
-}
+class InPageDirectory {
+ public:
+  InPageDirectory() { Check(::fchdir(Dirs().pageFd) == 0, "cannot enter the page directory"); }
+  ~InPageDirectory() { Check(::fchdir(Dirs().home) == 0, "cannot leave the page directory"); }
+  InPageDirectory(const InPageDirectory&) = delete;
+  InPageDirectory& operator=(const InPageDirectory&) = delete;
+};
 
-// libFuzzer ends a run with exit(), so the page directory goes with it; after a crash it stays,
-// holding the input that crashed.
+// libFuzzer ends a run with exit(), so the page directory goes with it; after a crash in a load
+// it stays, holding the input that crashed as Fz.1.
 void RemovePageDirectory() {
   std::error_code ignored;
-  std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
-  std::filesystem::remove_all(PageDirectory(), ignored);
+  std::filesystem::remove_all(Dirs().pages, ignored);
 }
 
 }  // namespace
@@ -70,8 +86,11 @@ void RemovePageDirectory() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::string pattern = (std::filesystem::temp_directory_path() / "versewell-fuzz-XXXXXX").string();
   Check(::mkdtemp(pattern.data()) != nullptr, "no temporary directory");
-  PageDirectory() = pattern;
-  std::filesystem::current_path(pattern);
+  Directories& dirs = Dirs();
+  dirs.pages = pattern;
+  dirs.home = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  dirs.pageFd = ::open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  Check(dirs.home >= 0 && dirs.pageFd >= 0, "cannot open the directories");
   std::atexit(RemovePageDirectory);
   return 0;
 }
@@ -83,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(text.size() <= 2 * size, "text longer than twice the page");
   Check(text.find('\0') == std::string::npos, "NUL in the text");
 
+  InPageDirectory inPages;
   if (FILE* f = std::fopen("Fz.1", "wb")) {
     std::fwrite(data, 1, size, f);
     std::fclose(f);
