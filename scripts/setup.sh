@@ -9,6 +9,7 @@ set -euo pipefail
 job=${1:-check}
 print=${2:-}
 
+# What building needs is in debian/control's Build-Depends as well.
 run=(
   # a compiler and a build tool for CMake; Qt's development package brings the platform plugins
   g++ make cmake qt6-base-dev

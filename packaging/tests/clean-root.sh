@@ -4,6 +4,7 @@
 #  1. installs DEB with apt, starts the installed program as its desktop entry says (Exec in
 #     Path) under Xvfb, checks that it shows a rhyme list from the installed pages and that
 #     File > Exit ends it with 0, then purges it and checks that nothing it brought is left;
+#     then, in that root, builds the package with only its Build-Depends installed;
 #  2. copies the source tree into a fresh root and checks that ./run.sh, with nothing but apt
 #     and a shell to start from, builds the program and starts it; reports what that installed,
 #     and what ./check.sh would install on top (with CLEAN_ROOT_CHECK=1 it runs ./check.sh too).
@@ -82,7 +83,7 @@ in_root() {
   local root=$1
   shift
   chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-    DEBIAN_FRONTEND=noninteractive DISPLAY="${DISPLAY:-}" JOBS="${JOBS:-8}" "$@"
+    DEBIAN_FRONTEND=noninteractive DISPLAY="${DISPLAY:-}" JOBS="${JOBS:-$(nproc)}" "$@"
 }
 # start_in_root ROOT COMMAND...: in_root in the background, as the program under test.
 start_in_root() {
@@ -152,6 +153,21 @@ $(head -n 40 "$work/left")"
 [ -z "$(in_root "$root" dpkg-query -W -f '${db:Status-Abbrev} ${Package}\n' | grep -v '^ii ')" ] ||
   fail "packages are left half-removed"
 echo "clean-root: installed, started from its desktop entry and purged in $((SECONDS - t)) s"
+
+# The same root, back as it was: the package builds from its Build-Depends alone, as Debian's
+# build machines build it.
+t=$SECONDS
+"$src/packaging/copy-tree.sh" "$src" "$root/build/versewell"
+in_root "$root" apt-get build-dep -y -q /build/versewell >"$work/build-dep.log" 2>&1 ||
+  die "apt could not install the Build-Depends"
+read -r count kb < <(packages_in "$root")
+in_root "$root" /bin/sh -c 'cd /build/versewell && DEB_BUILD_OPTIONS=parallel=$JOBS \
+  dpkg-buildpackage -b -uc -us' >"$work/build.log" 2>&1 ||
+  die "the package does not build with only its Build-Depends installed"
+: >"$work/build-dep.log"
+: >"$work/build.log"
+echo "clean-root: built the package with only its Build-Depends ($((count - base_count))" \
+  "packages) installed in $((SECONDS - t)) s"
 release_roots
 rm -rf --one-file-system "$root"
 
