@@ -34,14 +34,14 @@ constexpr Sound kSounds[] = {
     {"?", "T"},      {"t#", "T"},        {"d#", "D"},
 };
 
-const Sound& soundOf(std::string_view m, std::string_view all) {
+const Sound& SoundOf(std::string_view m, std::string_view all) {
   for (const Sound& s : kSounds)
     if (s.mnemonic == m) return s;
   throw std::runtime_error("espeak-ng: no sound known for '" + std::string(m) + "' in " +
                            std::string(all));
 }
 
-std::vector<std::string_view> tokens(std::string_view s) {
+std::vector<std::string_view> Tokens(std::string_view s) {
   std::vector<std::string_view> out;
   size_t at = 0;
   while (at <= s.size()) {
@@ -53,7 +53,7 @@ std::vector<std::string_view> tokens(std::string_view s) {
   return out;
 }
 
-char stressOf(std::string_view phone) {
+char StressOf(std::string_view phone) {
   return !phone.empty() && std::isdigit(static_cast<unsigned char>(phone.back())) ? phone.back()
                                                                                   : 0;
 }
@@ -64,18 +64,18 @@ struct Range {
 
 // Syllables after each vowel whose stress is one of `marks`: a vowel straight after another, and
 // a weak vowel before an l or r and a vowel (finally, whistling, opera), count as none or one.
-std::vector<Range> after(std::string_view phones, std::string_view marks) {
-  std::vector<std::string_view> ph = tokens(phones);
+std::vector<Range> After(std::string_view phones, std::string_view marks) {
+  std::vector<std::string_view> ph = Tokens(phones);
   std::vector<Range> out;
   for (size_t i = 0; i < ph.size(); ++i) {
-    char s = stressOf(ph[i]);
+    char s = StressOf(ph[i]);
     if (!s || marks.find(s) == std::string_view::npos) continue;
     Range r;
     bool afterVowel = true;
     for (size_t j = i + 1; j < ph.size(); ++j) {
-      bool v = stressOf(ph[j]) != 0;
+      bool v = StressOf(ph[j]) != 0;
       bool syllabicL = ph[j] == "AH0" && j + 2 < ph.size() &&
-                       (ph[j + 1] == "L" || ph[j + 1] == "R") && stressOf(ph[j + 2]) != 0;
+                       (ph[j + 1] == "L" || ph[j + 1] == "R") && StressOf(ph[j + 2]) != 0;
       if (v) {
         ++r.hi;
         if (!afterVowel && !syllabicL) ++r.lo;
@@ -90,7 +90,7 @@ std::vector<Range> after(std::string_view phones, std::string_view marks) {
 }  // namespace
 
 std::string FromRp(std::string_view mnemonics) {
-  std::vector<std::string_view> ts = tokens(mnemonics);
+  std::vector<std::string_view> ts = Tokens(mnemonics);
   std::string out;
   bool vowel = false;
   char stress = '0';
@@ -115,18 +115,18 @@ std::string FromRp(std::string_view mnemonics) {
       // Stressed, the vowel of near; unstressed, two syllables (obvious, area).
       add(stress == '0' ? "IY* AH0" : "IA*");
     } else {
-      add(soundOf(t, mnemonics).phones);
+      add(SoundOf(t, mnemonics).phones);
     }
   }
   return vowel ? out : std::string();
 }
 
 bool StressAgrees(std::string_view british, const std::vector<std::string>& dictionary) {
-  std::vector<Range> mine = after(british, "1");
+  std::vector<Range> mine = After(british, "1");
   if (mine.empty()) return false;
   Range m = mine.back();
   for (const std::string& d : dictionary)
-    for (Range r : after(d, "12"))
+    for (Range r : After(d, "12"))
       if (m.lo <= r.hi && r.lo <= m.hi) return true;
   return false;
 }
@@ -161,8 +161,8 @@ BritishWords SettleBritish(const std::map<std::string, std::vector<std::string>>
     // A word that the dictionary never stresses is a weak form (the); the voice stresses it
     // only because it is said alone.
     bool stressed = std::any_of(prons.begin(), prons.end(),
-                                [](const std::string& p) { return !after(p, "1").empty(); });
-    if (after(phones, "1").empty() || !stressed) {
+                                [](const std::string& p) { return !After(p, "1").empty(); });
+    if (After(phones, "1").empty() || !stressed) {
       ++out.unstressed;
     } else if (StressAgrees(phones, prons)) {
       ++out.agreed;

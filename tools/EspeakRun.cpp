@@ -18,7 +18,7 @@ namespace RhymeLists {
 namespace {
 
 // Voices are names such as "en-gb-x-rp"; anything else is no voice of ours.
-void checkVoice(std::string_view voice) {
+void CheckVoice(std::string_view voice) {
   bool plain = !voice.empty() && std::all_of(voice.begin(), voice.end(), [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
   });
@@ -47,7 +47,7 @@ class TempFile {
 };
 
 // Each word its own sentence, so that none runs on into the next; what espeak-ng prints.
-std::string run(const std::vector<std::string>& words, std::string_view voice, const char* mode) {
+std::string Run(const std::vector<std::string>& words, std::string_view voice, const char* mode) {
   TempFile input;
   {
     std::ofstream out(input.path(), std::ios::binary);
@@ -101,7 +101,7 @@ std::string run(const std::vector<std::string>& words, std::string_view voice, c
   return text;
 }
 
-std::vector<std::string> lines(const std::string& text) {
+std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> out;
   size_t at = 0;
   while (at < text.size()) {
@@ -119,7 +119,7 @@ std::vector<std::string> lines(const std::string& text) {
 // espeak-ng takes about a millisecond a word; a few runs side by side keep the generator quick
 // and give the same answers as one.
 template <typename F>
-auto inRuns(const std::vector<std::string>& words, F f) {
+auto InRuns(const std::vector<std::string>& words, F f) {
   constexpr size_t kRuns = 8;
   size_t per = std::max<size_t>(1, (words.size() + kRuns - 1) / kRuns);
   std::vector<std::future<decltype(f(words))>> runs;
@@ -137,9 +137,9 @@ auto inRuns(const std::vector<std::string>& words, F f) {
 }  // namespace
 
 std::vector<std::string> SpeakAll(const std::vector<std::string>& words, std::string_view voice) {
-  checkVoice(voice);
-  auto parts = inRuns(words, [voice](const std::vector<std::string>& part) {
-    std::vector<std::string> said = lines(run(part, voice, "-x"));
+  CheckVoice(voice);
+  auto parts = InRuns(words, [voice](const std::vector<std::string>& part) {
+    std::vector<std::string> said = Lines(Run(part, voice, "-x"));
     if (said.size() != part.size())
       throw std::runtime_error("espeak-ng gave " + std::to_string(said.size()) + " lines for " +
                                std::to_string(part.size()) + " words");
@@ -151,15 +151,15 @@ std::vector<std::string> SpeakAll(const std::vector<std::string>& words, std::st
 }
 
 std::set<std::string> ListedWords(const std::vector<std::string>& words, std::string_view voice) {
-  checkVoice(voice);
+  CheckVoice(voice);
   // The trace names a word it finds in its list ("Found: 'ballet' [baleI]") or whose stress
   // the list sets ("Flags:  weekend  $2"); a word made by spelling rules is only translated. A
   // word made from a listed stem ("Translate 'adults'", then "Found: 'adult'"; "weekends", then
   // "Flags:  weekend") takes the stem's stress, so it counts as listed too.
-  auto parts = inRuns(words, [voice](const std::vector<std::string>& part) {
+  auto parts = InRuns(words, [voice](const std::vector<std::string>& part) {
     std::set<std::string> asked(part.begin(), part.end()), listed;
     std::string current;
-    for (const std::string& line : lines(run(part, voice, "-X"))) {
+    for (const std::string& line : Lines(Run(part, voice, "-X"))) {
       std::string name;
       if (line.starts_with("Translate '")) {
         size_t end = line.find('\'', 11);

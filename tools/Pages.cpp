@@ -18,7 +18,7 @@ struct Family {
   std::map<std::string, Member> members;
 };
 
-bool hasTrueRhyme(const Family& f) {
+bool FamilyHasTrueRhyme(const Family& f) {
   std::vector<std::pair<std::string, std::string>> members;
   for (const auto& m : f.members) members.emplace_back(m.first, m.second.onset);
   return HasTrueRhyme(members);
@@ -47,7 +47,7 @@ std::vector<Page> BuildPages(const Lexicon& lexicon, size_t budget, Speech speec
   for (const auto& entry : families) {
     const std::string& part = entry.first;
     const Family& family = entry.second;
-    if (family.members.size() < 2 || !hasTrueRhyme(family)) continue;
+    if (family.members.size() < 2 || !FamilyHasTrueRhyme(family)) continue;
     bool spellsO = false;
     if (NeedsSpelling(part, speech)) {
       long long o = 0, all = 0;

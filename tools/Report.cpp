@@ -29,7 +29,7 @@ std::vector<std::vector<std::string>> ReadGroups(const std::string& text) {
 
 namespace {
 
-bool onPage(const Rhyme& r, std::string_view code, Type type) {
+bool OnPage(const Rhyme& r, std::string_view code, Type type) {
   if (r.type != type) return false;
   return NeedsSpelling(r.part) ? (code == "Ah" || code == "Ob") : VowelCode(r.part) == code;
 }
@@ -57,7 +57,7 @@ Figures Measure(const Inputs& in, const std::filesystem::path& data, const Heare
         for (const std::string& w : g) {
           std::set<std::string> parts;
           for (const std::string& p : raw[w])
-            if (auto r = RhymeOf(p); r && onPage(*r, v.code, t)) parts.insert(r->part);
+            if (auto r = RhymeOf(p); r && OnPage(*r, v.code, t)) parts.insert(r->part);
           for (const std::string& p : parts) ++shared[p];
           filesOf[w].insert(file);
           words.insert(w);
@@ -123,7 +123,7 @@ Figures Measure(const Inputs& in, const std::filesystem::path& data, const Heare
     bool found = false;
     for (const std::string& file : filesOf[w]) {
       std::string code = file.substr(0, file.find('.'));
-      found = found || onPage(r, code, static_cast<Type>(file.back() - '0'));
+      found = found || OnPage(r, code, static_cast<Type>(file.back() - '0'));
     }
     if (found) {
       ++f.found5000;

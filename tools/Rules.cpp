@@ -31,7 +31,7 @@ const std::array<Vowel, 15> kVowels = {{
 
 namespace {
 
-std::vector<std::string_view> split(std::string_view s) {
+std::vector<std::string_view> Split(std::string_view s) {
   std::vector<std::string_view> out;
   while (!s.empty()) {
     size_t space = s.find(' ');
@@ -42,24 +42,24 @@ std::vector<std::string_view> split(std::string_view s) {
   return out;
 }
 
-char stressOf(std::string_view phone) {
+char StressOf(std::string_view phone) {
   return !phone.empty() && std::isdigit(static_cast<unsigned char>(phone.back())) ? phone.back()
                                                                                   : 0;
 }
 
-std::string_view base(std::string_view phone) {
-  return stressOf(phone) ? phone.substr(0, phone.size() - 1) : phone;
+std::string_view Base(std::string_view phone) {
+  return StressOf(phone) ? phone.substr(0, phone.size() - 1) : phone;
 }
 
 // Before R the Dictionary() writes these pairs at random; the first of each pair stands for both.
-std::string_view beforeR(std::string_view vowel) {
+std::string_view BeforeR(std::string_view vowel) {
   if (vowel == "IH") return "IY";
   if (vowel == "OW") return "AO";
   if (vowel == "UW") return "UH";
   return vowel;
 }
 
-bool isVowelLetter(std::string_view word, size_t i) {
+bool IsVowelLetter(std::string_view word, size_t i) {
   switch (word[i]) {
     case 'a':
     case 'e':
@@ -68,13 +68,13 @@ bool isVowelLetter(std::string_view word, size_t i) {
     case 'u':
       return true;
     case 'y':
-      return i > 0 && !(i + 1 < word.size() && isVowelLetter(word, i + 1));
+      return i > 0 && !(i + 1 < word.size() && IsVowelLetter(word, i + 1));
     default:
       return false;
   }
 }
 
-bool isPrefix(std::string_view front) {
+bool IsPrefix(std::string_view front) {
   static constexpr std::string_view kPrefixes[] = {
       "un",    "in",    "im",   "il",    "ir",    "dis",   "re",   "non",     "mis",
       "pre",   "co",    "com",  "con",   "de",    "en",    "em",   "ex",      "mal",
@@ -87,11 +87,11 @@ bool isPrefix(std::string_view front) {
 }  // namespace
 
 std::optional<Rhyme> RhymeOf(std::string_view phones, Speech speech) {
-  std::vector<std::string_view> ph = split(phones);
+  std::vector<std::string_view> ph = Split(phones);
   size_t stressed = ph.size();
   int before = 0, after = 0, vowels = 0;
   for (size_t i = 0; i < ph.size(); ++i) {
-    char s = stressOf(ph[i]);
+    char s = StressOf(ph[i]);
     if (!s) continue;
     if (s == '1') {
       stressed = i;
@@ -104,17 +104,17 @@ std::optional<Rhyme> RhymeOf(std::string_view phones, Speech speech) {
   if (after > 2) return std::nullopt;
 
   std::string onset;
-  for (size_t i = stressed; i > 0 && !stressOf(ph[i - 1]); --i)
+  for (size_t i = stressed; i > 0 && !StressOf(ph[i - 1]); --i)
     onset = std::string(ph[i - 1]) + (onset.empty() ? "" : " ") + onset;
 
   std::string part;
   for (size_t i = stressed; i < ph.size(); ++i) {
-    std::string_view p = base(ph[i]);
+    std::string_view p = Base(ph[i]);
     if (i == stressed && i + 1 < ph.size() && ph[i + 1] == "R" && speech == Speech::American)
-      p = beforeR(p);
+      p = BeforeR(p);
     // In an unstressed tail the two weak vowels are heard alike (savage, ravage), and so is
     // the dictionary's IY inside a word (beautiful, dutiful), though not at its end (happy).
-    bool inside = i + 2 < ph.size() && !stressOf(ph[i + 1]);
+    bool inside = i + 2 < ph.size() && !StressOf(ph[i + 1]);
     if (i > stressed && (p == "IH" || (p == "IY" && inside))) p = "AH";
     if (!part.empty()) part += ' ';
     part += p;
@@ -128,7 +128,7 @@ bool NeedsSpelling(std::string_view part, Speech speech) {
 
 std::string_view VowelCode(std::string_view part, bool familySpellsO, Speech speech) {
   if (speech == Speech::British) return BritishVowelCode(part);
-  std::vector<std::string_view> ph = split(part);
+  std::vector<std::string_view> ph = Split(part);
   if (ph.empty()) throw std::invalid_argument("empty rhyme part");
   bool r = ph.size() > 1 && ph[1] == "R";
   static const std::map<std::string_view, std::string_view> codes = {
@@ -148,12 +148,12 @@ bool SpellsWithO(std::string_view word, int syllablesBefore, int syllables) {
   // spare for it.
   int groups = 0;
   for (size_t i = 0; i < word.size(); ++i)
-    if (isVowelLetter(word, i) && (i == 0 || !isVowelLetter(word, i - 1))) ++groups;
+    if (IsVowelLetter(word, i) && (i == 0 || !IsVowelLetter(word, i - 1))) ++groups;
   int spare = syllables - groups;
   int group = -1;
   bool inGroup = false;
   for (size_t i = 0; i < word.size(); ++i) {
-    bool v = isVowelLetter(word, i);
+    bool v = IsVowelLetter(word, i);
     bool hiatus =
         v && inGroup && spare > 0 && word[i] == 'o' && (word[i - 1] == 'i' || word[i - 1] == 'e');
     if (hiatus) --spare;
@@ -167,7 +167,7 @@ bool SpellsWithO(std::string_view word, int syllablesBefore, int syllables) {
 }
 
 std::string LooseKey(std::string_view part) {
-  std::vector<std::string_view> ph = split(part);
+  std::vector<std::string_view> ph = Split(part);
   std::string key;
   for (size_t i = 0; i < ph.size(); ++i) {
     std::string_view p = ph[i];
@@ -194,7 +194,7 @@ bool TrulyRhyme(std::string_view a, std::string_view onsetA, std::string_view b,
   if (onsetA.empty()) {
     // Only a prefix makes a longer form of a word that starts with its vowel (able, unable);
     // soften is no form of often.
-    return !isPrefix(b.substr(0, b.size() - a.size()));
+    return !IsPrefix(b.substr(0, b.size() - a.size()));
   }
   bool sameEnd = onsetB.ends_with(onsetA) && (onsetB.size() == onsetA.size() ||
                                               onsetB[onsetB.size() - onsetA.size() - 1] == ' ');
@@ -209,7 +209,7 @@ bool HasTrueRhyme(const std::vector<std::pair<std::string, std::string>>& member
     for (bool shorter = true; shorter;) {
       shorter = false;
       for (size_t i = 2; i + 2 <= w.size() && !shorter; ++i)
-        if (isPrefix(w.substr(0, i)) && words.count(w.substr(i))) w = w.substr(i), shorter = true;
+        if (IsPrefix(w.substr(0, i)) && words.count(w.substr(i))) w = w.substr(i), shorter = true;
     }
     return w;
   };

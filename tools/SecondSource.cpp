@@ -41,7 +41,7 @@ constexpr Sound kMoreConsonants[] = {
     {"r", "R"},  {"w", "W"}, {"j", "Y"}, {"?", "T"},  // a glottal stop stands for a t (button)
 };
 
-const Sound* soundAt(std::string_view s) {
+const Sound* SoundAt(std::string_view s) {
   for (const Sound& sound : kSounds)
     if (s.starts_with(sound.mnemonic)) return &sound;
   for (const Sound& sound : kMoreConsonants)
@@ -49,7 +49,7 @@ const Sound* soundAt(std::string_view s) {
   return nullptr;
 }
 
-std::vector<std::string> runEspeak(const std::vector<std::string>& words) {
+std::vector<std::string> RunEspeak(const std::vector<std::string>& words) {
   // Each word its own sentence, so that none of them runs on into the next.
   char name[] = "/tmp/rhymelists-XXXXXX";
   int fd = mkstemp(name);
@@ -102,7 +102,7 @@ std::string FromEspeak(std::string_view s) {
       s.remove_prefix(1);
       continue;
     }
-    const Sound* sound = soundAt(s);
+    const Sound* sound = SoundAt(s);
     if (!sound) {  // marks of length, linking and syllables
       s.remove_prefix(1);
       continue;
@@ -133,7 +133,7 @@ std::map<std::string, std::string> HearAll(const std::vector<std::string>& words
     std::vector<std::string> part(
         words.begin() + static_cast<std::ptrdiff_t>(from),
         words.begin() + static_cast<std::ptrdiff_t>(std::min(words.size(), from + per)));
-    runs.push_back(std::async(std::launch::async, runEspeak, std::move(part)));
+    runs.push_back(std::async(std::launch::async, RunEspeak, std::move(part)));
   }
   std::map<std::string, std::string> heard;
   size_t i = 0;

@@ -8,14 +8,14 @@
 namespace RhymeLists {
 namespace {
 
-std::string_view trim(std::string_view s) {
+std::string_view Trim(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
   return s;
 }
 
 template <typename F>
-void forEachLine(std::string_view text, F f) {
+void ForEachLine(std::string_view text, F f) {
   while (!text.empty()) {
     size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
@@ -26,7 +26,7 @@ void forEachLine(std::string_view text, F f) {
   }
 }
 
-std::string_view withoutVariant(std::string_view word) {
+std::string_view WithoutVariant(std::string_view word) {
   if (word.size() > 3 && word.back() == ')') {
     size_t open = word.rfind('(');
     if (open != std::string_view::npos && open + 2 < word.size()) {
@@ -41,7 +41,7 @@ std::string_view withoutVariant(std::string_view word) {
 
 // A JSON string without escapes; the frequency list has none, and guessing at one would
 // quietly change a word.
-std::string readString(std::string_view json, size_t& at) {
+std::string ReadString(std::string_view json, size_t& at) {
   if (at >= json.size() || json[at] != '"')
     throw std::runtime_error("frequency list: string expected");
   size_t end = json.find_first_of("\"\\", at + 1);
@@ -52,12 +52,12 @@ std::string readString(std::string_view json, size_t& at) {
   return s;
 }
 
-void skipSpace(std::string_view json, size_t& at) {
+void SkipSpace(std::string_view json, size_t& at) {
   while (at < json.size() && std::isspace(static_cast<unsigned char>(json[at]))) ++at;
 }
 
-void expect(std::string_view json, size_t& at, char c) {
-  skipSpace(json, at);
+void Expect(std::string_view json, size_t& at, char c) {
+  SkipSpace(json, at);
   if (at >= json.size() || json[at] != c)
     throw std::runtime_error(std::string("frequency list: '") + c + "' expected");
   ++at;
@@ -67,8 +67,8 @@ void expect(std::string_view json, size_t& at, char c) {
 
 std::vector<Entry> ParseDictionary(std::string_view text) {
   std::vector<Entry> entries;
-  forEachLine(text, [&](std::string_view line) {
-    line = trim(line);
+  ForEachLine(text, [&](std::string_view line) {
+    line = Trim(line);
     if (line.size() < 2 || line.front() != '"') return;  // the module's header and footer
     size_t keyEnd = line.find('"', 1);
     size_t valueStart = line.find('"', keyEnd + 1);
@@ -77,9 +77,9 @@ std::vector<Entry> ParseDictionary(std::string_view text) {
         valueEnd <= valueStart)
       throw std::runtime_error("Dictionary(): bad entry: " + std::string(line));
     std::string_view phones = line.substr(valueStart + 1, valueEnd - valueStart - 1);
-    phones = trim(phones.substr(0, phones.find('#')));
+    phones = Trim(phones.substr(0, phones.find('#')));
     entries.push_back(
-        {std::string(withoutVariant(line.substr(1, keyEnd - 1))), std::string(phones)});
+        {std::string(WithoutVariant(line.substr(1, keyEnd - 1))), std::string(phones)});
   });
   if (entries.empty()) throw std::runtime_error("Dictionary(): no entries");
   return entries;
@@ -88,20 +88,20 @@ std::vector<Entry> ParseDictionary(std::string_view text) {
 std::map<std::string, long long> ParseFrequencies(std::string_view json) {
   std::map<std::string, long long> counts;
   size_t at = 0;
-  expect(json, at, '[');
-  skipSpace(json, at);
+  Expect(json, at, '[');
+  SkipSpace(json, at);
   if (at < json.size() && json[at] == ']') return counts;
   for (;;) {
-    expect(json, at, '{');
+    Expect(json, at, '{');
     std::string word;
     long long count = -1;
     for (;;) {
-      skipSpace(json, at);
-      std::string key = readString(json, at);
-      expect(json, at, ':');
-      skipSpace(json, at);
+      SkipSpace(json, at);
+      std::string key = ReadString(json, at);
+      Expect(json, at, ':');
+      SkipSpace(json, at);
       if (key == "word") {
-        word = readString(json, at);
+        word = ReadString(json, at);
       } else if (key == "count") {
         size_t end = at;
         while (end < json.size() && std::isdigit(static_cast<unsigned char>(json[end]))) ++end;
@@ -111,22 +111,22 @@ std::map<std::string, long long> ParseFrequencies(std::string_view json) {
       } else {
         throw std::runtime_error("frequency list: unknown field " + key);
       }
-      skipSpace(json, at);
+      SkipSpace(json, at);
       if (at < json.size() && json[at] == ',') {
         ++at;
         continue;
       }
-      expect(json, at, '}');
+      Expect(json, at, '}');
       break;
     }
     if (word.empty() || count < 0) throw std::runtime_error("frequency list: incomplete entry");
     counts[word] += count;
-    skipSpace(json, at);
+    SkipSpace(json, at);
     if (at < json.size() && json[at] == ',') {
       ++at;
       continue;
     }
-    expect(json, at, ']');
+    Expect(json, at, ']');
     break;
   }
   return counts;
@@ -134,7 +134,7 @@ std::map<std::string, long long> ParseFrequencies(std::string_view json) {
 
 std::set<std::string> ParseWordList(std::string_view text) {
   std::set<std::string> words;
-  forEachLine(text, [&](std::string_view line) {
+  ForEachLine(text, [&](std::string_view line) {
     if (!line.empty()) words.emplace(line);
   });
   return words;
@@ -142,8 +142,8 @@ std::set<std::string> ParseWordList(std::string_view text) {
 
 std::set<std::string> ParseBlockList(std::string_view text) {
   std::set<std::string> words;
-  forEachLine(text, [&](std::string_view line) {
-    line = trim(line.substr(0, line.find('#')));
+  ForEachLine(text, [&](std::string_view line) {
+    line = Trim(line.substr(0, line.find('#')));
     if (!line.empty()) words.emplace(line);
   });
   return words;
@@ -151,13 +151,13 @@ std::set<std::string> ParseBlockList(std::string_view text) {
 
 std::map<std::string, std::string> ParseCorrections(std::string_view text) {
   std::map<std::string, std::string> out;
-  forEachLine(text, [&](std::string_view line) {
-    line = trim(line.substr(0, line.find('#')));
+  ForEachLine(text, [&](std::string_view line) {
+    line = Trim(line.substr(0, line.find('#')));
     if (line.empty()) return;
     size_t space = line.find(' ');
     if (space == std::string_view::npos)
       throw std::runtime_error("corrections: no pronunciation for " + std::string(line));
-    out[std::string(line.substr(0, space))] = std::string(trim(line.substr(space)));
+    out[std::string(line.substr(0, space))] = std::string(Trim(line.substr(space)));
   });
   return out;
 }

@@ -10,7 +10,7 @@ namespace {
 
 // Lower-case letters only. Single letters and words without a vowel letter are letter
 // names or abbreviations that the dictionary spells out (s, mph, lbs).
-bool isPlain(std::string_view w) {
+bool IsPlain(std::string_view w) {
   return w.size() > 1 &&
          std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; }) &&
          w.find_first_of("aeiouy") != std::string_view::npos;
@@ -18,15 +18,15 @@ bool isPlain(std::string_view w) {
 
 // The frequency list splits "you're" and "we'll" at the apostrophe and counts the tails as
 // words; its "re" is that tail far more than the word.
-bool isContractionTail(std::string_view w) { return w == "re" || w == "ve" || w == "ll"; }
+bool IsContractionTail(std::string_view w) { return w == "re" || w == "ve" || w == "ll"; }
 
-std::string lower(std::string_view s) {
+std::string Lower(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
 }
 
-std::vector<std::string_view> split(std::string_view s) {
+std::vector<std::string_view> Split(std::string_view s) {
   std::vector<std::string_view> out;
   while (!s.empty()) {
     size_t space = s.find(' ');
@@ -37,32 +37,32 @@ std::vector<std::string_view> split(std::string_view s) {
   return out;
 }
 
-bool isVowelPhone(std::string_view p) { return !p.empty() && std::isdigit(p.back()); }
+bool IsVowelPhone(std::string_view p) { return !p.empty() && std::isdigit(p.back()); }
 
-std::string join(const std::vector<std::string>& ph) {
+std::string Join(const std::vector<std::string>& ph) {
   std::string s;
   for (const std::string& p : ph) s += (s.empty() ? "" : " ") + p;
   return s;
 }
 
 // The stress digits of a pronunciation's vowels, in order.
-std::string stresses(std::string_view phones) {
+std::string Stresses(std::string_view phones) {
   std::string s;
-  for (std::string_view p : split(phones))
-    if (isVowelPhone(p)) s += p.back();
+  for (std::string_view p : Split(phones))
+    if (IsVowelPhone(p)) s += p.back();
   return s;
 }
 
 // A reading that spells the word out letter by letter, every syllable stressed (ems as
 // "E-M-S", rte as "R-T-E", baa as "B-A-A"): an initialism, not the word.
-bool spellsLetters(std::string_view word, std::string_view phones) {
-  std::string s = stresses(phones);
+bool SpellsLetters(std::string_view word, std::string_view phones) {
+  std::string s = Stresses(phones);
   size_t letters = word.size() - (word.ends_with('s') ? 1 : 0);
   return s.size() >= 2 && s.find('0') == std::string::npos && s.size() >= letters;
 }
 
 // The stems an inflected word may come from (shitting: shit; whoring: whore; pissed: piss).
-std::vector<std::string> stems(std::string_view w) {
+std::vector<std::string> Stems(std::string_view w) {
   std::vector<std::string> out{std::string(w)};
   for (std::string_view suffix : {"s", "es", "ed", "d", "ing", "y", "ier", "iest", "ies"}) {
     if (w.size() <= suffix.size() + 1 || !w.ends_with(suffix)) continue;
@@ -86,7 +86,7 @@ bool IsBlocked(std::string_view word, const std::set<std::string>& blocked,
       }))
     return false;
   if (blocked.count(std::string(word))) return true;
-  std::vector<std::string> candidates = stems(word);
+  std::vector<std::string> candidates = Stems(word);
   // An inflection belongs to the longest word it can come from: spicier to spice, not spic;
   // pissing to piss, not pis; squawking to squawk, whatever squaw and king make.
   const std::string* from = nullptr;
@@ -108,13 +108,13 @@ bool IsBlocked(std::string_view word, const std::set<std::string>& blocked,
 }
 
 bool IsReducedForm(std::string_view variant, std::string_view first) {
-  std::vector<std::string_view> v = split(variant), f = split(first);
+  std::vector<std::string_view> v = Split(variant), f = Split(first);
   if (v.size() >= f.size()) return false;
   size_t j = 0;
   for (std::string_view p : f) {
     if (j < v.size() && v[j] == p) {
       ++j;
-    } else if (isVowelPhone(p)) {
+    } else if (IsVowelPhone(p)) {
       return false;
     }
   }
@@ -123,7 +123,7 @@ bool IsReducedForm(std::string_view variant, std::string_view first) {
 
 std::string FixStress(std::string_view word, std::string_view phones, std::string_view heard,
                       const std::set<std::string>& wordList) {
-  std::string mine = stresses(phones), theirs = stresses(heard);
+  std::string mine = Stresses(phones), theirs = Stresses(heard);
   if (mine.size() != theirs.size() || mine.size() < 2) return std::string(phones);
   size_t heardMain = theirs.find('1');
   size_t lastMain = mine.rfind('1');
@@ -131,7 +131,7 @@ std::string FixStress(std::string_view word, std::string_view phones, std::strin
     return std::string(phones);
   bool twoMain = std::count(mine.begin(), mine.end(), '1') > 1;
   // Of the suffixes the dictionary stresses, -ate is the one it gets wrong often (actuate).
-  std::vector<std::string_view> ph = split(phones);
+  std::vector<std::string_view> ph = Split(phones);
   size_t end = ph.size();
   while (end > 0 && (ph[end - 1] == "S" || ph[end - 1] == "D" || ph[end - 1] == "Z")) --end;
   bool ate = end >= 2 && ph[end - 1] == "T" && ph[end - 2] == "EY1";
@@ -146,9 +146,9 @@ std::string FixStress(std::string_view word, std::string_view phones, std::strin
   }
   std::vector<std::string> out;
   size_t vowel = 0;
-  for (std::string_view p : split(phones)) {
+  for (std::string_view p : Split(phones)) {
     std::string q(p);
-    if (isVowelPhone(p)) {
+    if (IsVowelPhone(p)) {
       if (vowel == heardMain)
         q.back() = '1';
       else if (q.back() == '1')
@@ -157,7 +157,7 @@ std::string FixStress(std::string_view word, std::string_view phones, std::strin
     }
     out.push_back(q);
   }
-  return join(out);
+  return Join(out);
 }
 
 std::string SpellingKey(std::string_view word) {
@@ -196,19 +196,19 @@ std::string SpellingKey(std::string_view word) {
 
 Lexicon ChooseWords(const WordSources& src, const Hearer& hear) {
   std::map<std::string, long long> frequency;
-  for (const auto& [w, n] : src.frequency) frequency[lower(w)] += n;
+  for (const auto& [w, n] : src.frequency) frequency[Lower(w)] += n;
 
   std::map<std::string, std::vector<std::string>> prons;
   std::map<std::string, long long> count;
   for (const Entry& e : src.dictionary) {
-    if (!isPlain(e.word) || isContractionTail(e.word) || !src.wordList.count(e.word)) continue;
+    if (!IsPlain(e.word) || IsContractionTail(e.word) || !src.wordList.count(e.word)) continue;
     auto f = frequency.find(e.word);
     if (f == frequency.end() || IsBlocked(e.word, src.blocked, src.wordList)) continue;
     count[e.word] = f->second;
     std::vector<std::string>& mine = prons[e.word];
     if (auto c = src.corrections.find(e.word); c != src.corrections.end()) {
       if (mine.empty()) mine.push_back(c->second);
-    } else if (!spellsLetters(e.word, e.phones) &&
+    } else if (!SpellsLetters(e.word, e.phones) &&
                std::find(mine.begin(), mine.end(), e.phones) == mine.end()) {
       mine.push_back(e.phones);
     }
@@ -240,7 +240,7 @@ Lexicon ChooseWords(const WordSources& src, const Hearer& hear) {
   // The second source is asked about words whose variants or stress need a second opinion.
   std::vector<std::string> doubtful;
   for (const auto& [w, p] : prons) {
-    std::string s = stresses(p.front());
+    std::string s = Stresses(p.front());
     bool stressDoubt = std::count(s.begin(), s.end(), '1') > 1 ||
                        (s.size() > 1 && s.back() == '1' && s.find('2') != std::string::npos);
     if (p.size() > 1 || stressDoubt) doubtful.push_back(w);

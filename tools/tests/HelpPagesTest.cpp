@@ -28,7 +28,7 @@ const char* const kHelpPages[] = {"Vowel.Txt",    "Scroll.Txt",  "Paste.Txt",
 
 // Line breaks and indents of a page count as one space, so a phrase may be looked up across a
 // line end.
-std::string flowed(const std::string& text) {
+std::string Flowed(const std::string& text) {
   std::string out;
   for (char c : text) {
     bool space = c == ' ' || c == '\r' || c == '\n';
@@ -42,7 +42,7 @@ std::string flowed(const std::string& text) {
 
 using Lists = std::map<std::string, std::vector<std::vector<std::string>>>;
 
-Lists allLists(const std::filesystem::path& dir = kData) {
+Lists AllLists(const std::filesystem::path& dir = kData) {
   std::map<std::string, std::vector<std::vector<std::string>>> lists;
   for (const Vowel& v : kVowels)
     for (int t = 1; t <= 3; ++t) {
@@ -52,7 +52,7 @@ Lists allLists(const std::filesystem::path& dir = kData) {
   return lists;
 }
 
-bool inGroup(const Lists& lists, const std::string& file, const std::vector<std::string>& words,
+bool InGroup(const Lists& lists, const std::string& file, const std::vector<std::string>& words,
              bool together) {
   for (const auto& g : lists.at(file)) {
     size_t found = 0;
@@ -64,7 +64,7 @@ bool inGroup(const Lists& lists, const std::string& file, const std::vector<std:
 
 // Every word of a line of examples for a vowel sound ("  (ay): day, great" or "  under (be):
 // here") is on a list of that sound; returns how many there were.
-size_t checkExampleLines(const std::string& page, const std::string& text, const Lists& lists) {
+size_t CheckExampleLines(const std::string& page, const std::string& text, const Lists& lists) {
   std::regex exampleLine(R"(^ +(?:under )?\(([a-z]+)\): ([a-z]+(?:, [a-z]+)*)\r?$)");
   size_t examples = 0;
   std::istringstream in(text);
@@ -81,7 +81,7 @@ size_t checkExampleLines(const std::string& page, const std::string& text, const
       w.erase(0, w.find_first_not_of(' '));
       bool found = false;
       for (int t = 1; t <= 3 && !found; ++t)
-        found = inGroup(lists, std::string(v->code) + "." + std::to_string(t), {w}, false);
+        found = InGroup(lists, std::string(v->code) + "." + std::to_string(t), {w}, false);
       EXPECT_TRUE(found) << page << ": " << w << " is on no " << caption << " list";
       ++examples;
     }
@@ -92,10 +92,10 @@ size_t checkExampleLines(const std::string& page, const std::string& text, const
 }  // namespace
 
 TEST(HelpPages, WordsTheyPlaceOnAListAreThere) {
-  Lists lists = allLists();
+  Lists lists = AllLists();
   size_t examples = 0;
   for (const char* page : kHelpPages)
-    examples += checkExampleLines(page, ReadFile(kData / page), lists);
+    examples += CheckExampleLines(page, ReadFile(kData / page), lists);
   EXPECT_GT(examples, 80u);
 
   // What the prose says, as it says it: the phrase, the list, and the words it puts there, in
@@ -172,11 +172,11 @@ TEST(HelpPages, WordsTheyPlaceOnAListAreThere) {
       {"Rimerule.Txt", "Love / dove and heart / apart", "Ah.1", {"heart", "apart"}, true},
   };
   std::map<std::string, std::string> pages;
-  for (const char* page : kHelpPages) pages[page] = flowed(ReadFile(kData / page));
+  for (const char* page : kHelpPages) pages[page] = Flowed(ReadFile(kData / page));
   for (const Claim& c : claims) {
     SCOPED_TRACE(std::string(c.page) + ": " + c.phrase);
     EXPECT_NE(pages.at(c.page).find(c.phrase), std::string::npos) << "the page says otherwise now";
-    EXPECT_TRUE(inGroup(lists, c.list, c.words, c.together)) << "not so on " << c.list;
+    EXPECT_TRUE(InGroup(lists, c.list, c.words, c.together)) << "not so on " << c.list;
   }
   // The page names that line by its head.
   auto never = std::find_if(lists.at("Eh.2").begin(), lists.at("Eh.2").end(),
@@ -187,10 +187,10 @@ TEST(HelpPages, WordsTheyPlaceOnAListAreThere) {
 // The British set's own pages, against the British lists: their examples, and what their prose
 // says of British speech.
 TEST(HelpPages, BritishPagesPlaceTheirWordsOnTheBritishLists) {
-  Lists lists = allLists(kBritish);
+  Lists lists = AllLists(kBritish);
   size_t examples = 0;
   for (const char* page : kBritishPages)
-    examples += checkExampleLines(page, ReadFile(kBritish / page), lists);
+    examples += CheckExampleLines(page, ReadFile(kBritish / page), lists);
   EXPECT_GT(examples, 100u);
   struct Claim {
     const char* page;
@@ -222,9 +222,9 @@ TEST(HelpPages, BritishPagesPlaceTheirWordsOnTheBritishLists) {
   };
   for (const Claim& c : claims) {
     SCOPED_TRACE(std::string(c.page) + ": " + c.phrase);
-    EXPECT_NE(flowed(ReadFile(kBritish / c.page)).find(c.phrase), std::string::npos)
+    EXPECT_NE(Flowed(ReadFile(kBritish / c.page)).find(c.phrase), std::string::npos)
         << "the page says otherwise now";
-    EXPECT_TRUE(inGroup(lists, c.list, c.words, true)) << "not so on " << c.list;
+    EXPECT_TRUE(InGroup(lists, c.list, c.words, true)) << "not so on " << c.list;
   }
 }
 

@@ -26,7 +26,7 @@ struct Name {
   }
 };
 
-std::vector<Name> allNames() {
+std::vector<Name> AllNames() {
   std::vector<Name> names;
   for (const Vowel& v : kVowels)
     for (Type t : {Type::Single, Type::Double, Type::Triple}) names.push_back({v.code, t});
@@ -34,7 +34,7 @@ std::vector<Name> allNames() {
 }
 
 // "HEAD: word, word\r", as getline leaves it.
-bool isGroupLine(std::string_view line) {
+bool IsGroupLine(std::string_view line) {
   auto word = [&](bool upper) {
     size_t n = 0;
     while (n < line.size() &&
@@ -78,7 +78,7 @@ Inputs* WithInputs::inputs_ = nullptr;
 
 TEST(CommittedPages, KeepTheByteRulesAndTheLayout) {
   for (const std::filesystem::path& set : {kData, kBritish})
-    for (const Name& n : allNames()) {
+    for (const Name& n : AllNames()) {
       SCOPED_TRACE((set / n.file()).string());
       std::string bytes = ReadFile(set / n.file());
       EXPECT_LE(bytes.size(), kBudget);
@@ -100,7 +100,7 @@ TEST(CommittedPages, KeepTheByteRulesAndTheLayout) {
       std::istringstream in(body);
       size_t words = 0;
       for (std::string line; std::getline(in, line);) {
-        ASSERT_TRUE(isGroupLine(line)) << line;
+        ASSERT_TRUE(IsGroupLine(line)) << line;
         words += std::count(line.begin(), line.end(), ',') + 2;
       }
       EXPECT_GE(words, 10u);
@@ -125,7 +125,7 @@ TEST_F(WithInputs, TheGeneratorMakesTheCommittedBritishPagesAgain) {
 }
 
 TEST_F(WithInputs, EveryGroupRhymesByTheDictionaryOnItsPage) {
-  for (const Name& n : allNames()) {
+  for (const Name& n : AllNames()) {
     SCOPED_TRACE(n.file());
     std::set<std::vector<std::string>> seen;
     for (const std::vector<std::string>& g : groupsOf(ReadFile(kData / n.file()))) {
@@ -180,7 +180,7 @@ TEST_F(WithInputs, AnAaFamilyStaysWholeOnOnePage) {
     return !HasTrueRhyme(onsets[f.first]) || !headed.count(f.first);
   });
   std::map<Family, std::vector<std::string>> pagesWith;
-  for (const Name& n : allNames())
+  for (const Name& n : AllNames())
     if (n.code == "Ah" || n.code == "Ob")
       for (const auto& g : groupsOf(ReadFile(kData / n.file())))
         pagesWith[{n.type, std::set<std::string>(g.begin(), g.end())}].push_back(n.file());
@@ -212,7 +212,7 @@ TEST_F(WithInputs, CommonWordsAreThereAndGroupsAreHonest) {
 // place readings, stressed suffixes and the dictionary's slips.
 TEST_F(WithInputs, TrueRhymesShareAGroupAndFalseOnesDoNot) {
   std::map<std::string, std::vector<std::set<std::string>>> pages;
-  for (const Name& n : allNames())
+  for (const Name& n : AllNames())
     for (const auto& g : groupsOf(ReadFile(kData / n.file())))
       pages[n.file()].emplace_back(g.begin(), g.end());
   auto together = [&](const std::string& a, const std::string& b, const std::string& page) {

@@ -9,18 +9,18 @@ using namespace RhymeLists;
 
 namespace {
 
-std::string partOf(std::string_view phones) {
+std::string PartOf(std::string_view phones) {
   auto r = RhymeOf(phones);
   return r ? r->part : "(none)";
 }
 
 // The page code of a pronunciation whose part needs no spelling decision, or whose family
 // spells as given.
-std::string codeOf(std::string_view phones, bool spellsO = false) {
+std::string CodeOf(std::string_view phones, bool spellsO = false) {
   return std::string(VowelCode(RhymeOf(phones)->part, spellsO));
 }
 
-Lexicon lexicon(
+Lexicon MakeLexicon(
     std::initializer_list<std::tuple<std::string, long long, std::vector<std::string>>> words) {
   Lexicon lex;
   for (const auto& [w, n, prons] : words) {
@@ -30,13 +30,13 @@ Lexicon lexicon(
   return lex;
 }
 
-const Page& page(const std::vector<Page>& pages, std::string_view name) {
+const Page& PageNamed(const std::vector<Page>& pages, std::string_view name) {
   for (const Page& p : pages)
     if (PageName(p) == name) return p;
   throw std::runtime_error("no page " + std::string(name));
 }
 
-std::vector<std::vector<std::string>> keptWords(const Page& p) {
+std::vector<std::vector<std::string>> KeptWords(const Page& p) {
   std::vector<std::vector<std::string>> out;
   for (size_t i = 0; i < p.kept; ++i) out.push_back(p.groups[i].words);
   return out;
@@ -56,12 +56,12 @@ TEST(Rules, BeforeRTheDictionarysVariantsAreOneSound) {
   };
   for (const Case& c : cases) {
     for (const char* p : c.phones) {
-      EXPECT_EQ(codeOf(p), c.code) << p;
-      EXPECT_EQ(partOf(p), partOf(c.phones[0])) << p;  // all of one row rhyme
+      EXPECT_EQ(CodeOf(p), c.code) << p;
+      EXPECT_EQ(PartOf(p), PartOf(c.phones[0])) << p;  // all of one row rhyme
     }
   }
-  EXPECT_EQ(partOf("HH IH1 R IH0 NG"), partOf("F IY1 R IH0 NG"));  // hearing fearing
-  EXPECT_EQ(partOf("G L OW1 R IY0 AH0 S"), partOf("G L AO1 R IY0 AH0 S"));
+  EXPECT_EQ(PartOf("HH IH1 R IH0 NG"), PartOf("F IY1 R IH0 NG"));  // hearing fearing
+  EXPECT_EQ(PartOf("G L OW1 R IY0 AH0 S"), PartOf("G L AO1 R IY0 AH0 S"));
 }
 
 TEST(Rules, VowelsAwayFromRKeepTheirOwnSound) {
@@ -90,14 +90,14 @@ TEST(Rules, VowelsAwayFromRKeepTheirOwnSound) {
       {"M EH1 R IY0", "Eh"},
       {"HH IH1 T ER0", "It"},
   };
-  for (const Case& c : cases) EXPECT_EQ(codeOf(c.phones), c.code) << c.phones;
+  for (const Case& c : cases) EXPECT_EQ(CodeOf(c.phones), c.code) << c.phones;
   // AA, also before R, waits for its family's spelling
   for (const char* p : {"K AA1 R", "HH AA1 R T", "F AA1 DH ER0", "JH AA1 B"}) {
-    EXPECT_TRUE(NeedsSpelling(partOf(p))) << p;
-    EXPECT_EQ(codeOf(p, false), "Ah");
-    EXPECT_EQ(codeOf(p, true), "Ob");
+    EXPECT_TRUE(NeedsSpelling(PartOf(p))) << p;
+    EXPECT_EQ(CodeOf(p, false), "Ah");
+    EXPECT_EQ(CodeOf(p, true), "Ob");
   }
-  EXPECT_FALSE(NeedsSpelling(partOf("L AO1")));
+  EXPECT_FALSE(NeedsSpelling(PartOf("L AO1")));
 }
 
 TEST(Rules, RhymeTypeCountsSyllablesAfterTheLastPrimaryStress) {
@@ -131,13 +131,13 @@ TEST(Rules, RhymeTypeCountsSyllablesAfterTheLastPrimaryStress) {
 }
 
 TEST(Rules, WeakVowelsOfTheTailAreOneSoundButTheStressedVowelIsNot) {
-  EXPECT_EQ(partOf("S AE1 V AH0 JH"), partOf("R AE1 V IH0 JH"));        // savage ravage
-  EXPECT_EQ(partOf("AA1 N AH0 S T"), partOf("D IH0 S AA1 N IH0 S T"));  // honest dishonest
-  EXPECT_EQ(partOf("D EH1 N IH0 S T R IY0"), partOf("D EH1 N AH0 S T R IY0"));
-  EXPECT_EQ(partOf("B Y UW1 T AH0 F AH0 L"), partOf("D UW1 T IY0 F AH0 L"));  // beautiful dutiful
-  EXPECT_NE(partOf("HH AE1 P IY0"), partOf("HH AE1 P AH0"));                  // happy, not hapa
-  EXPECT_NE(partOf("B IH1 T"), partOf("B AH1 T"));                            // bit but
-  EXPECT_NE(partOf("S AE1 V AH0 JH"), partOf("S AE1 V AH0 N"));  // consonants still count
+  EXPECT_EQ(PartOf("S AE1 V AH0 JH"), PartOf("R AE1 V IH0 JH"));        // savage ravage
+  EXPECT_EQ(PartOf("AA1 N AH0 S T"), PartOf("D IH0 S AA1 N IH0 S T"));  // honest dishonest
+  EXPECT_EQ(PartOf("D EH1 N IH0 S T R IY0"), PartOf("D EH1 N AH0 S T R IY0"));
+  EXPECT_EQ(PartOf("B Y UW1 T AH0 F AH0 L"), PartOf("D UW1 T IY0 F AH0 L"));  // beautiful dutiful
+  EXPECT_NE(PartOf("HH AE1 P IY0"), PartOf("HH AE1 P AH0"));                  // happy, not hapa
+  EXPECT_NE(PartOf("B IH1 T"), PartOf("B AH1 T"));                            // bit but
+  EXPECT_NE(PartOf("S AE1 V AH0 JH"), PartOf("S AE1 V AH0 N"));  // consonants still count
 }
 
 TEST(Rules, TheDictionarysTwoSyllableFireHourAndHigherRhymeAsDoubles) {
@@ -220,7 +220,7 @@ TEST(Parsing, BlockListSkipsRemarksAndBlankLines) {
 }
 
 TEST(Pages, AnAaFamilyGoesWholeWhereMostOfItsUseSpellsTheVowel) {
-  Lexicon lex = lexicon({
+  Lexicon lex = MakeLexicon({
       {"job", 50, {"JH AA1 B"}},
       {"swab", 40, {"S W AA1 B"}},
       {"rob", 20, {"R AA1 B"}},  // 70 o of 110
@@ -232,14 +232,15 @@ TEST(Pages, AnAaFamilyGoesWholeWhereMostOfItsUseSpellsTheVowel) {
       {"bra", 8, {"B R AA1"}},
   });
   std::vector<Page> p = BuildPages(lex);
-  EXPECT_EQ(keptWords(page(p, "Ob.1")),
+  EXPECT_EQ(KeptWords(PageNamed(p, "Ob.1")),
             (std::vector<std::vector<std::string>>{{"job", "swab", "rob"}}));
-  EXPECT_EQ(keptWords(page(p, "Ah.1")), (std::vector<std::vector<std::string>>{
-                                            {"calm", "bomb", "prom", "balm"}, {"spa", "bra"}}));
+  EXPECT_EQ(
+      KeptWords(PageNamed(p, "Ah.1")),
+      (std::vector<std::vector<std::string>>{{"calm", "bomb", "prom", "balm"}, {"spa", "bra"}}));
 }
 
 TEST(Pages, EachKeptPronunciationPlacesTheWordAndLoneWordsAreDropped) {
-  Lexicon lex = lexicon({
+  Lexicon lex = MakeLexicon({
       {"permit", 10, {"P ER0 M IH1 T", "P ER1 M IH2 T"}},
       {"sit", 20, {"S IH1 T"}},
       {"hermit", 5, {"HH ER1 M IH0 T"}},
@@ -250,27 +251,28 @@ TEST(Pages, EachKeptPronunciationPlacesTheWordAndLoneWordsAreDropped) {
   });
   std::vector<Page> p = BuildPages(lex);
   using Words = std::vector<std::vector<std::string>>;
-  EXPECT_EQ(keptWords(page(p, "It.1")), (Words{{"sit", "permit"}}));
-  EXPECT_EQ(keptWords(page(p, "Ur.2")), (Words{{"hermit", "permit"}}));  // headed by a first
-  EXPECT_EQ(keptWords(page(p, "O.1")), (Words{{"board", "record"}}));    // two entries, one family
-  EXPECT_EQ(keptWords(page(p, "Eh.2")), (Words{{"checkered", "record"}}));
+  EXPECT_EQ(KeptWords(PageNamed(p, "It.1")), (Words{{"sit", "permit"}}));
+  EXPECT_EQ(KeptWords(PageNamed(p, "Ur.2")), (Words{{"hermit", "permit"}}));  // headed by a first
+  EXPECT_EQ(KeptWords(PageNamed(p, "O.1")),
+            (Words{{"board", "record"}}));  // two entries, one family
+  EXPECT_EQ(KeptWords(PageNamed(p, "Eh.2")), (Words{{"checkered", "record"}}));
   for (const Page& each : p)
-    for (const auto& g : keptWords(each)) EXPECT_EQ(std::count(g.begin(), g.end(), "orange"), 0);
+    for (const auto& g : KeptWords(each)) EXPECT_EQ(std::count(g.begin(), g.end(), "orange"), 0);
 }
 
 TEST(Pages, TheSameMembersTwiceInOnePageAreOneGroup) {
-  Lexicon lex = lexicon({
+  Lexicon lex = MakeLexicon({
       {"often", 9, {"AO1 F AH0 N", "AO1 F T AH0 N"}},
       {"soften", 3, {"S AO1 F T AH0 N", "S AO1 F AH0 N"}},  // each heads one of them
   });
   std::vector<Page> p = BuildPages(lex);
-  const Page& ob2 = page(p, "Ob.2");
+  const Page& ob2 = PageNamed(p, "Ob.2");
   ASSERT_EQ(ob2.groups.size(), 1u);
   EXPECT_EQ(ob2.groups[0].parts, (std::vector<std::string>{"AO F AH N", "AO F T AH N"}));
 }
 
 TEST(Pages, CommonestFirstAndFilledInThatOrderUpToTheBudget) {
-  Lexicon lex = lexicon({
+  Lexicon lex = MakeLexicon({
       {"could", 90, {"K UH1 D"}},
       {"good", 100, {"G UH1 D"}},
       {"would", 95, {"W UH1 D"}},
@@ -287,12 +289,12 @@ TEST(Pages, CommonestFirstAndFilledInThatOrderUpToTheBudget) {
       "LOOK: book\r\n"
       "FULL: pull\r\n"
       "BUSH: push\r\n";
-  EXPECT_EQ(Render(page(BuildPages(lex), "Oo.1")), want);
+  EXPECT_EQ(Render(PageNamed(BuildPages(lex), "Oo.1")), want);
 
   // A budget that ends inside the third line keeps two lines, although the fourth would fit.
   size_t budget = std::string(want).find("FULL") + 5;
   std::vector<Page> p = BuildPages(lex, budget);
-  const Page& cut = page(p, "Oo.1");
+  const Page& cut = PageNamed(p, "Oo.1");
   EXPECT_EQ(cut.kept, 2u);
   EXPECT_EQ(Render(cut), std::string(want).substr(0, std::string(want).find("FULL")));
   EXPECT_EQ(Heading("Ob", Type::Triple), "(ob)  Triple rhymes\r\n\r\n");
