@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # layout.sh VERSEWELL DATA_DIR: both windows at 96, 144 and 192 dots per inch, with Qt's own
-# scaling on and off. Whoever scales, the windows come out the designed size times the density
+# scaling on and off, and at 144 with Qt scaling by whole pixels only. Whoever scales, the windows come out the designed size times the density
 # over 96, once, with their outer corners at the designed screen pixels; a label grows with them,
 # and no caption of a button or group box is cut.
 set -euo pipefail
@@ -29,7 +29,7 @@ uncut() {
 start_x 1600x1000  # room for both windows at twice the designed size
 start_accessibility
 
-# dpi  Qt scaling
+# dpi  Qt scaling: on, off, or rounded to whole pixels (the program scales down the rest)
 cases=(
   "96  on"
   "144 on"
@@ -37,17 +37,19 @@ cases=(
   "96  off"
   "144 off"
   "192 off"
+  "144 rounded"
 )
 label_w= label_h=
 for row in "${cases[@]}"; do
   read -r dpi scaling <<<"$row"
   case="$dpi dpi, Qt scaling $scaling"
   set_dpi "$dpi"
-  env=()
-  [ "$scaling" = off ] && env=(QT_ENABLE_HIGHDPI_SCALING=0)
   # Qt's own scaling reports places and sizes in its pixels, each that many screen pixels.
-  scale=1
-  [ "$scaling" = on ] && scale=$(awk "BEGIN {print $dpi / 96}")
+  case $scaling in
+    on) env=() scale=$(awk "BEGIN {print $dpi / 96}") ;;
+    off) env=(QT_ENABLE_HIGHDPI_SCALING=0) scale=1 ;;
+    rounded) env=(QT_SCALE_FACTOR_ROUNDING_POLICY=Round) scale=$(((dpi + 48) / 96)) ;;
+  esac
   grown=$(awk "BEGIN {print $dpi / 96 / $scale}")
   start_app "$data" env "${env[@]}" "$bin"
   title=$(wait_window "Title Page")
