@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # windows.sh VERSEWELL DATA_DIR: how the program's windows behave under a window manager, one
 # case of the table at the end per start of the program: the focus after the error box, restoring
-# after minimise, the error box's own commands, placement by the outer frame, maximise, and what
-# a screen reader hears.
+# after minimise, the error box's own commands, placement by the outer frame, maximise, the title
+# page's own boxes, and what a screen reader hears.
 set -euo pipefail
 bin=$(realpath "$1") data=$(realpath "$2")
 source "$(dirname "$0")/xsession.sh"
@@ -138,6 +138,22 @@ placed_by_outer_corner_and_maximised() {
   wait_for 10 not_maximised || die "$case: a second double click did not restore"
   [ "$(frame_rect "$main")" = "$normal" ] || fail "$case: restored to $(frame_rect "$main")"
 }
+title_page_boxes_act_on_it_alone() {
+  local normal w h x y
+  normal=$(frame_rect "$title")
+  xdotool mousemove 300 30 click --repeat 2 --delay 80 1
+  wait_for 10 maximised "$title" || die "$case: a double click on its title bar did not maximise it"
+  IFS='x+' read -r w h x y <<<"$(frame_rect "$title")"
+  ((w >= 1014 && h >= 758 && x == 0 && y == 0)) || fail "$case: maximised to ${w}x$h+$x+$y"
+  ! maximised "$main" || fail "$case: the main window was maximised with it"
+  xdotool mousemove 300 8 click --repeat 2 --delay 80 1
+  wait_for 10 not_maximised "$title" || die "$case: a second double click did not restore it"
+  [ "$(frame_rect "$title")" = "$normal" ] || fail "$case: restored to $(frame_rect "$title")"
+  xdotool windowminimize "$title"
+  wait_for 10 no_window "Title Page" || die "$case: minimise left the title page up"
+  sleep 0.3
+  [ -n "$(window RhymesForm)" ] || fail "$case: the main window went with the title page"
+}
 # What the screen reader heard in this case, repeats of a line as one: a window reported active
 # again while it is active is no change to speak.
 heard() { uniq "$work/heard"; }
@@ -155,8 +171,9 @@ new_page_is_announced() {
   line="inserted into $DISPLAY_NAME: $(head -n 1 "$data/A.2" | tr -d '\r')"
   wait_for 10 heard_line "$line" || fail "$case: a screen reader did not hear '$line'"
 }
-maximised() { xprop -id "$main" _NET_WM_STATE | grep -q MAXIMIZED_VERT; }
-not_maximised() { ! maximised; }
+# maximised [WINDOW]: the main window unless told.
+maximised() { xprop -id "${1:-$main}" _NET_WM_STATE | grep -q MAXIMIZED_VERT; }
+not_maximised() { ! maximised "$@"; }
 
 # A screen reader's stand-in listens from before the program starts. While one listens, Qt hands
 # every key to the accessibility registry first and posts it back later: such a case leaves the
@@ -186,6 +203,7 @@ cases=(
   "restore_gives_the_active_window_back       -"
   "error_box_commands                         -        Eh.1"
   "placed_by_outer_corner_and_maximised       -"
+  "title_page_boxes_act_on_it_alone           -"
   "start_activates_each_window_once           listens"
   "new_page_is_announced                      listens"
 )
