@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QExposeEvent>
 
+#include "WindowFrame.h"
+
 void FrontFirstPainting::Shown(QWindow* window) {
   std::erase_if(shown_, [](const Shown_& s) { return !s.window; });
   // Some platforms draw a window as soon as it is shown.
@@ -49,8 +51,10 @@ bool FrontFirstPainting::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   Drawn(entry);
-  // Drawn now, through the normal delivery, before the windows behind it.
+  // Drawn now, through the normal delivery, before the windows behind it, and on screen before
+  // they are drawn.
   QCoreApplication::sendEvent(window, event);
+  WindowFrame::Flush();
   ReleaseWaiting();
   return true;
 }

@@ -223,6 +223,10 @@ bool ManagerActivatesNewWindows() {
   return screen && Supported(connection, screen->root, Atom(connection, "_NET_ACTIVE_WINDOW"));
 }
 
+void Flush() {
+  if (xcb_connection_t* connection = Connection()) xcb_flush(connection);
+}
+
 bool MoveInside(QWindow* window, QPoint position) {
   xcb_connection_t* connection = Connection();
   if (!connection || !window) return false;

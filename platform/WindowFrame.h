@@ -18,6 +18,10 @@ std::optional<QMargins> Extents(QWindow* window);
 // comes on screen by itself.
 bool ManagerActivatesNewWindows();
 
+// Sends the X server what Qt has queued for it, a drawing included, now rather than when the
+// event loop next waits.
+void Flush();
+
 // Puts the inside of the unmapped `window` at `position` in device pixels; false off X11.
 bool MoveInside(QWindow* window, QPoint position);
 
