@@ -1,5 +1,6 @@
 // Arbitrary bytes through the conversion and through a whole load of a page file.
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -49,7 +50,7 @@ std::string Reference(std::string_view in) {
 // Loads look in the current directory, but libFuzzer reads its corpus and writes its findings
 // relative to the directory it was started in: each load alone runs in the page directory.
 struct Directories {
-  std::filesystem::path pages;
+  std::string pages;
   int home = -1, pageFd = -1;
 };
 Directories& Dirs() {
@@ -57,11 +58,24 @@ Directories& Dirs() {
   return dirs;
 }
 
-// On a failed check libFuzzer writes the input beside its corpus, where it was started.
+constexpr const char* kPage = "Fz.1";
+
+// A run that ends by itself ends with exit(), and the page directory goes with it. After a
+// sanitizer's report in a load it stays, holding the input as Fz.1 and libFuzzer's copy of it.
+void RemovePageDirectory() {
+  (void)::unlinkat(Dirs().pageFd, kPage, 0);
+  (void)::rmdir(Dirs().pages.c_str());
+}
+
+// A failed check leaves the input beside the corpus, where libFuzzer was started, and no page
+// directory.
 void Check(bool ok, const char* what) {
   if (!ok) {
     std::fprintf(stderr, "fuzz: %s\n", what);
-    if (Dirs().home >= 0) (void)::fchdir(Dirs().home);
+    if (Dirs().home >= 0) {
+      (void)::fchdir(Dirs().home);
+      RemovePageDirectory();
+    }
     std::abort();
   }
 }
@@ -74,16 +88,35 @@ class InPageDirectory {
   InPageDirectory& operator=(const InPageDirectory&) = delete;
 };
 
-// libFuzzer ends a run with exit(), so the page directory goes with it; after a crash in a load
-// it stays, holding the input that crashed as Fz.1.
-void RemovePageDirectory() {
-  std::error_code ignored;
-  std::filesystem::remove_all(Dirs().pages, ignored);
+// A run stopped by Ctrl-C or SIGTERM ends in libFuzzer's handler with _Exit, past atexit: ours
+// goes first, with calls a signal handler may make, and hands over to it.
+struct sigaction previousInt, previousTerm;
+
+void RemoveThenPass(int signal, siginfo_t* info, void* context) {
+  RemovePageDirectory();
+  const struct sigaction& previous = signal == SIGINT ? previousInt : previousTerm;
+  if (previous.sa_flags & SA_SIGINFO) {
+    previous.sa_sigaction(signal, info, context);
+  } else if (previous.sa_handler != SIG_DFL) {
+    previous.sa_handler(signal);
+  } else {
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+  }
 }
 
-}  // namespace
+void RemoveOnSignal(int signal, struct sigaction& previous) {
+  struct sigaction ours {};
+  ours.sa_sigaction = RemoveThenPass;
+  ours.sa_flags = SA_SIGINFO;
+  sigemptyset(&ours.sa_mask);
+  if (::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN)
+    ::sigaction(signal, &ours, nullptr);
+}
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+// Made at the first input, not at start: by then libFuzzer has set its own signal handlers, and
+// a process that only runs -jobs makes none.
+void MakePageDirectory() {
   std::string pattern = (std::filesystem::temp_directory_path() / "versewell-fuzz-XXXXXX").string();
   Check(::mkdtemp(pattern.data()) != nullptr, "no temporary directory");
   Directories& dirs = Dirs();
@@ -92,8 +125,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   dirs.pageFd = ::open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   Check(dirs.home >= 0 && dirs.pageFd >= 0, "cannot open the directories");
   std::atexit(RemovePageDirectory);
-  return 0;
+  RemoveOnSignal(SIGINT, previousInt);
+  RemoveOnSignal(SIGTERM, previousTerm);
 }
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -102,8 +138,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(text.size() <= 2 * size, "text longer than twice the page");
   Check(text.find('\0') == std::string::npos, "NUL in the text");
 
+  static const bool made = (MakePageDirectory(), true);
+  (void)made;
   InPageDirectory inPages;
-  if (FILE* f = std::fopen("Fz.1", "wb")) {
+  if (FILE* f = std::fopen(kPage, "wb")) {
     std::fwrite(data, 1, size, f);
     std::fclose(f);
   }
