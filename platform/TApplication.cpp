@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include <QAbstractButton>
+#include <QBackingStore>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QTimer>
@@ -73,6 +74,12 @@ void TApplication::AddForm(TForm* form) {
 
 void TApplication::Run() {
   if (mainForm_) mainForm_->setVisible(true);
+  // Each shown window's drawing surface is made while the window manager is still putting the
+  // windows on screen, the front one first, rather than when the window is first drawn.
+  const std::vector<TForm*> forms = Forms();
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it)
+    if (QBackingStore* store = (*it)->backingStore(); store && (*it)->isVisible())
+      store->resize((*it)->size());
   QApplication::exec();
 }
 
