@@ -29,6 +29,8 @@ clean:
 # at the end of each.
 BENCH_BUILD ?= build-bench
 STARTUP_RUNS ?= 20
+# An earlier build of the program to time in the same start-up run, for a before-and-after table.
+STARTUP_EARLIER ?=
 .PHONY: bench
 bench:
 	@./scripts/setup.sh check
@@ -38,7 +40,7 @@ bench:
 	$(BENCH_BUILD)/bench/page_bench $(BENCH_ARGS)
 	$(BENCH_BUILD)/bench/window_bench
 	bench/startup_bench.sh $(BENCH_BUILD)/app/versewell $(BENCH_BUILD)/bench/bare_window \
-	  $(BENCH_BUILD)/bench/startup_probe data $(STARTUP_RUNS)
+	  $(BENCH_BUILD)/bench/startup_probe data $(STARTUP_RUNS) $(STARTUP_EARLIER)
 
 # `make install`: lays the program out under PREFIX, inside DESTDIR when it is set.
 install: build
