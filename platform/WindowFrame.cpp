@@ -64,15 +64,27 @@ std::optional<QMargins> ReadExtents(xcb_connection_t* connection, xcb_window_t w
   return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
 }
 
+// Read once a screen: the manager's list of what it supports is one round trip each time.
 bool Supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t atom) {
-  const auto reply =
-      Property(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
-  if (!reply || reply->format != 32) return false;
-  const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-  const int count = xcb_get_property_value_length(reply.get()) / 4;
-  for (int i = 0; i < count; ++i)
-    if (atoms[i] == atom) return true;
-  return false;
+  struct Known {
+    xcb_connection_t* connection;
+    xcb_window_t root;
+    std::vector<xcb_atom_t> atoms;
+  };
+  static std::vector<Known> known;
+  auto it = std::find_if(known.begin(), known.end(), [&](const Known& k) {
+    return k.connection == connection && k.root == root;
+  });
+  if (it == known.end()) {
+    const auto reply =
+        Property(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
+    // No manager yet: one that starts later is asked again.
+    if (!reply || reply->format != 32) return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    it = known.insert(known.end(), {connection, root, {atoms, atoms + count}});
+  }
+  return std::find(it->atoms.begin(), it->atoms.end(), atom) != it->atoms.end();
 }
 
 xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
@@ -185,12 +197,12 @@ std::optional<QMargins> Extents(QWindow* window) {
   if (!connection || !window) return std::nullopt;
   const auto id = static_cast<xcb_window_t>(window->winId());
   const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-  if (auto known = ReadExtents(connection, id, extents)) return known;
   const Kind kind = KindOf(connection, window);
   if (auto earlier = Frames().Earlier(kind)) {
     Frames().Watch(connection, id, extents, *earlier);
     return earlier;
   }
+  if (auto known = ReadExtents(connection, id, extents)) return known;
 
   const xcb_window_t root = RootOf(connection, id);
   const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
