@@ -28,7 +28,7 @@ check=(
   # end-to-end tests on a real X server
   xvfb openbox xdotool xclip x11-utils imagemagick
   # and their window text, read from the accessibility bus
-  dbus-daemon dbus-bin at-spi2-core python3-dbus
+  dbus-daemon dbus-bin at-spi2-core python3-dbus python3-gi
   # page generator (node and npm come from Debian unless the machine has them already)
   wamerican espeak-ng
   # install checks, and rendering the icons from their SVG

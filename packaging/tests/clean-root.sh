@@ -53,8 +53,8 @@ mapfile -t sources < <(debian_sources | sort -u)
 [ ${#sources[@]} -gt 0 ] || { echo "SKIP: this machine's apt has no Debian 12 (bookworm) sources"; exit $SKIP; }
 for line in "${sources[@]}"; do
   read -r _ uri suite _ <<<"$line"
-  if ! timeout 60 /usr/lib/apt/apt-helper download-file "${uri%/}/dists/$suite/InRelease" \
-    "$work/probe" >"$work/probe.log" 2>&1; then
+  if ! timeout 60 /usr/lib/apt/apt-helper -o APT::Sandbox::User=root download-file \
+    "${uri%/}/dists/$suite/InRelease" "$work/probe" >"$work/probe.log" 2>&1; then
     echo "SKIP: the Debian package sources cannot be reached ($uri, $suite):"
     tail -n 3 "$work/probe.log"
     exit $SKIP
@@ -190,18 +190,21 @@ in_root "$root" apt-get install --assume-no --no-install-recommends "${rest[@]}"
 echo "clean-root: ./check.sh would install $(grep -o '[0-9]* newly installed' "$work/rest.log" |
   cut -d' ' -f1) more packages ($(sed -n 's/^Need to get \([^ ]* [kMG]*B\).*/\1/p' "$work/rest.log") to download," \
   "$(sed -n 's/^After this operation, \([^ ]* [kMG]*B\).*/\1/p' "$work/rest.log") installed)"
-# 3. On request (CLEAN_ROOT_CHECK=1, some minutes more): ./check.sh in that root as well.
+# 3. On request (CLEAN_ROOT_CHECK=1, as CI does): ./check.sh in that root as well, which finds
+# what setup.sh fails to install for the tests.
 if [ "${CLEAN_ROOT_CHECK:-0}" = 1 ]; then
   t=$SECONDS
   read -r before_count before_kb < <(packages_in "$root")
-  if in_root "$root" /usr/bin/env -u DISPLAY /src/check.sh >"$work/check.log" 2>&1; then
+  # Kept beside the roots: the root goes, and a failing test's output is long.
+  if in_root "$root" /usr/bin/env -u DISPLAY /src/check.sh >"$roots/check.log" 2>&1; then
     read -r count kb < <(packages_in "$root")
     echo "clean-root: ./check.sh installed $((count - before_count)) more packages" \
       "($(((kb - before_kb) / 1024)) MB) and passed in $((SECONDS - t)) s:" \
-      "$(grep -E 'tests passed' "$work/check.log")"
+      "$(grep -E 'tests passed' "$roots/check.log")"
+    sed -n 's/^check: /clean-root: in the root, /p' "$roots/check.log"
   else
-    fail "./check.sh failed in the clean root; its last lines:
-$(tail -n 60 "$work/check.log")"
+    fail "./check.sh failed in the clean root (all of its output is in $roots/check.log):
+$(sed -n '/tests passed/,$p' "$roots/check.log")"
   fi
 fi
 release_roots
