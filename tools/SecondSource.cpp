@@ -3,11 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <future>
 #include <stdexcept>
 
 #include "Sources.h"
@@ -49,46 +44,6 @@ const Sound* SoundAt(std::string_view s) {
   return nullptr;
 }
 
-std::vector<std::string> RunEspeak(const std::vector<std::string>& words) {
-  // Each word its own sentence, so that none of them runs on into the next.
-  char name[] = "/tmp/rhymelists-XXXXXX";
-  int fd = mkstemp(name);
-  if (fd < 0) throw std::runtime_error("cannot make a temporary file for espeak-ng");
-  close(fd);
-  std::filesystem::path input = name;
-  {
-    std::ofstream out(input, std::ios::binary);
-    for (const std::string& w : words) out << w << ".\n";
-  }
-  std::string command = std::string(kEspeak) + " -q -x -v en-us -f " + input.string();
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) {
-    std::filesystem::remove(input);
-    throw std::runtime_error("cannot run espeak-ng");
-  }
-  std::string text;
-  std::array<char, 65536> buffer;
-  for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-    text.append(buffer.data(), n);
-  int status = pclose(pipe);
-  std::filesystem::remove(input);
-  if (status != 0) throw std::runtime_error("espeak-ng failed");
-  std::vector<std::string> lines;
-  size_t at = 0;
-  while (at < text.size()) {
-    size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(at, end - at);
-    size_t first = line.find_first_not_of(' ');
-    lines.push_back(first == std::string::npos ? "" : line.substr(first));
-    at = end + 1;
-  }
-  if (lines.size() != words.size())
-    throw std::runtime_error("espeak-ng gave " + std::to_string(lines.size()) + " lines for " +
-                             std::to_string(words.size()) + " words");
-  return lines;
-}
-
 }  // namespace
 
 std::string FromEspeak(std::string_view s) {
@@ -125,20 +80,13 @@ std::string FromEspeak(std::string_view s) {
 std::map<std::string, std::string> HearAll(const std::vector<std::string>& words) {
   if (access(std::string(kEspeak).c_str(), X_OK) != 0)
     throw std::runtime_error("espeak-ng is missing (apt-get install espeak-ng)");
-  // espeak-ng takes a millisecond a word; several at once keep the generator quick.
-  constexpr size_t kRuns = 8;
-  size_t per = (words.size() + kRuns - 1) / kRuns;
-  std::vector<std::future<std::vector<std::string>>> runs;
-  for (size_t from = 0; from < words.size(); from += per) {
-    std::vector<std::string> part(
-        words.begin() + static_cast<std::ptrdiff_t>(from),
-        words.begin() + static_cast<std::ptrdiff_t>(std::min(words.size(), from + per)));
-    runs.push_back(std::async(std::launch::async, RunEspeak, std::move(part)));
-  }
+  std::vector<std::string> said = SpeakAll(words, "en-us");
   std::map<std::string, std::string> heard;
-  size_t i = 0;
-  for (auto& run : runs)
-    for (const std::string& line : run.get()) heard[words[i++]] = FromEspeak(line);
+  for (size_t i = 0; i < words.size(); ++i) {
+    // The mnemonics are read longest first, as espeak-ng prints them without parting marks.
+    std::erase(said[i], '_');
+    heard[words[i]] = FromEspeak(said[i]);
+  }
   return heard;
 }
 
