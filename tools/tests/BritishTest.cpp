@@ -8,6 +8,7 @@
 #include "British.h"
 #include "EspeakRun.h"
 #include "Pages.h"
+#include "Placements.h"
 #include "Report.h"
 #include "Sources.h"
 
@@ -125,25 +126,7 @@ TEST(Espeak, ManyWordsKeepTheirOrderAcrossRuns) {
 
 // Rhymes of British speech, and American rhymes that are none in it.
 TEST(British, CommittedListsPlaceWordsAsBritishSpeechRhymes) {
-  std::map<std::string, std::vector<std::set<std::string>>> pages;
-  for (const Vowel& v : kVowels)
-    for (int t = 1; t <= 3; ++t) {
-      std::string file = std::string(v.code) + "." + std::to_string(t);
-      for (const auto& g : ReadGroups(ReadFile(kBritish / file)))
-        pages[file].emplace_back(g.begin(), g.end());
-    }
-  auto together = [&](const std::string& a, const std::string& b, const std::string& page) {
-    for (const auto& [file, groups] : pages)
-      if (page.empty() || file == page)
-        for (const auto& g : groups)
-          if (g.count(a) && g.count(b)) return true;
-    return false;
-  };
-  struct Case {
-    const char* word;
-    const char* partner;
-    const char* page;  // where they rhyme, or empty: nowhere
-  } cases[] = {
+  const Placement cases[] = {
       {"law", "more", "Ob.1"},
       {"caught", "court", "Ob.1"},
       {"sauce", "source", "Ob.1"},
@@ -174,7 +157,5 @@ TEST(British, CommittedListsPlaceWordsAsBritishSpeechRhymes) {
       {"the", "huh", ""},
       {"one", "gone", ""},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(together(c.word, c.partner, c.page), *c.page != '\0')
-        << c.word << " / " << c.partner << (*c.page ? " on " : "") << c.page;
+  ExpectPlacements(ReadListGroups(kBritish), cases);
 }

@@ -2,6 +2,7 @@
 // that the generator makes them again and that they rhyme by the Dictionary().
 #include "Inputs.h"
 #include "Pages.h"
+#include "Placements.h"
 #include "Report.h"
 
 #include <gtest/gtest.h>
@@ -53,8 +54,6 @@ bool IsGroupLine(std::string_view line) {
     if (!word(false)) return false;
   return line == "\r";
 }
-
-std::vector<std::vector<std::string>> groupsOf(const std::string& text) { return ReadGroups(text); }
 
 class WithInputs : public testing::Test {
  protected:
@@ -128,7 +127,7 @@ TEST_F(WithInputs, EveryGroupRhymesByTheDictionaryOnItsPage) {
   for (const Name& n : AllNames()) {
     SCOPED_TRACE(n.file());
     std::set<std::vector<std::string>> seen;
-    for (const std::vector<std::string>& g : groupsOf(ReadFile(kData / n.file()))) {
+    for (const std::vector<std::string>& g : ReadGroups(ReadFile(kData / n.file()))) {
       ASSERT_GE(g.size(), 2u);
       std::vector<std::string> members = g;
       std::sort(members.begin(), members.end());
@@ -182,7 +181,7 @@ TEST_F(WithInputs, AnAaFamilyStaysWholeOnOnePage) {
   std::map<Family, std::vector<std::string>> pagesWith;
   for (const Name& n : AllNames())
     if (n.code == "Ah" || n.code == "Ob")
-      for (const auto& g : groupsOf(ReadFile(kData / n.file())))
+      for (const auto& g : ReadGroups(ReadFile(kData / n.file())))
         pagesWith[{n.type, std::set<std::string>(g.begin(), g.end())}].push_back(n.file());
   size_t checked = 0;
   for (const auto& [part, family] : families) {
@@ -211,22 +210,7 @@ TEST_F(WithInputs, CommonWordsAreThereAndGroupsAreHonest) {
 // Rhymes a poet expects, and readings a poet rejects: rare, reduced, dialect, initialism and
 // place readings, stressed suffixes and the dictionary's slips.
 TEST_F(WithInputs, TrueRhymesShareAGroupAndFalseOnesDoNot) {
-  std::map<std::string, std::vector<std::set<std::string>>> pages;
-  for (const Name& n : AllNames())
-    for (const auto& g : groupsOf(ReadFile(kData / n.file())))
-      pages[n.file()].emplace_back(g.begin(), g.end());
-  auto together = [&](const std::string& a, const std::string& b, const std::string& page) {
-    for (const auto& [file, groups] : pages)
-      if (page.empty() || file == page)
-        for (const auto& g : groups)
-          if (g.count(a) && g.count(b)) return true;
-    return false;
-  };
-  struct Case {
-    const char* word;
-    const char* partner;
-    const char* page;  // where they rhyme, or empty: nowhere
-  } cases[] = {
+  const Placement cases[] = {
       {"day", "away", "A.1"},
       {"night", "delight", "I.1"},
       {"love", "above", "Up.1"},
@@ -279,10 +263,5 @@ TEST_F(WithInputs, TrueRhymesShareAGroupAndFalseOnesDoNot) {
       {"scythe", "with", ""},
       {"was", "oz", ""},
   };
-  for (const Case& c : cases) {
-    if (*c.page)
-      EXPECT_TRUE(together(c.word, c.partner, c.page)) << c.word << " " << c.partner;
-    else
-      EXPECT_FALSE(together(c.word, c.partner, "")) << c.word << " " << c.partner;
-  }
+  ExpectPlacements(ReadListGroups(kData), cases);
 }
