@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
-#include <QtMath>
 
 #include "Ansi.h"
 #include "TApplication.h"
@@ -42,30 +41,22 @@ void TForm::showEvent(QShowEvent* event) {
   if (placed_ || !windowHandle()) return;
   placed_ = true;
   QWindow* window = windowHandle();
-  // Before the window manager has framed the window, Qt can place only its inside, and only in
-  // scaled pixels; the designed position is the outer corner in screen pixels.
-  const std::optional<QMargins> frame = WindowFrame::Extents(window);
-  if (!frame) {
-    window->setFramePosition(designedPosition_);
-    return;
-  }
-  const QPoint inside = designedPosition_ + QPoint(frame->left(), frame->top());
-  const qreal ratio = window->devicePixelRatio();
-  move(QPoint(qRound(inside.x() / ratio), qRound(inside.y() / ratio)));
-  WindowFrame::MoveInside(window, inside);
-  AllowMaximising(QMarginsF(*frame) / ratio);
+  // The designed position is the frame's outer corner in screen pixels, unscaled. Maximising is
+  // allowed before mapping, when the window manager decides whether the window can be resized.
+  AllowMaximising();
+  const bool placed = WindowFrame::PlaceFrame(window, designedPosition_);
+  if (!placed) window->setFramePosition(designedPosition_);
 }
 
 // Window managers offer maximise only to windows that can be resized. Resizing is allowed in one
-// step, from the designed size straight to the size of the maximised window, so that dragging
-// the border leaves the window as it is.
-void TForm::AllowMaximising(const QMarginsF& frame) {
+// step, from the designed size straight to the screen's free area, so that dragging the border
+// leaves the window as it is; the window manager takes its frame, as it draws it maximised, off
+// that area.
+void TForm::AllowMaximising() {
   const QScreen* where = screen();
   if (!where) return;
   const QSize designed = size();
-  const QSize full = where->availableGeometry().size() - QSize(qCeil(frame.left() + frame.right()),
-                                                               qCeil(frame.top() + frame.bottom()));
-  const QSize largest = designed.expandedTo(full);
+  const QSize largest = designed.expandedTo(where->availableGeometry().size());
   setMaximumSize(largest);
   setBaseSize(designed);
   setSizeIncrement(QSize(qMax(1, largest.width() - designed.width()),
@@ -108,6 +99,12 @@ void TForm::FinishLayout(int clientWidth, int clientHeight) {
 
 void TForm::Show() {
   const bool first = !placed_;
+  // Created with a frame-inclusive position, the native window asks for north-west gravity: the
+  // window manager then puts the frame's corner where asked, without telling its size first.
+  if (QWindow* window = windowHandle(); first && window && !window->handle()) {
+    window->setGeometry(geometry());
+    window->setFramePosition(pos());
+  }
   setVisible(true);
   // A window manager activates a window as it first comes on screen; asking as well would
   // activate each window a second time, after the next one has come, and a screen reader

@@ -40,7 +40,7 @@ class TForm : public QMainWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void AllowMaximising(const QMarginsF& frame);
+  void AllowMaximising();
   int MeasuredTextHeight() const;
   void ScaleControls(QWidget* parent, int measured);
 

@@ -5,20 +5,14 @@
 #include <QGuiApplication>
 #include <QWindow>
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace WindowFrame {
 namespace {
-
-// A window manager answers a frame request within a few milliseconds; one that never answers
-// costs the start this much.
-constexpr auto kAnswerWait = std::chrono::milliseconds(250);
 
 template <class Reply>
 using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
@@ -54,16 +48,6 @@ Owned<xcb_get_property_reply_t> Property(xcb_connection_t* connection, xcb_windo
   return {xcb_get_property_reply(connection, cookie, nullptr), &std::free};
 }
 
-// _NET_FRAME_EXTENTS: left, right, top, bottom.
-std::optional<QMargins> ReadExtents(xcb_connection_t* connection, xcb_window_t window,
-                                    xcb_atom_t extents) {
-  const auto reply = Property(connection, window, extents, XCB_ATOM_CARDINAL, 4);
-  if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
-    return std::nullopt;
-  const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-  return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
-}
-
 // Read once a screen: the manager's list of what it supports is one round trip each time.
 bool Supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t atom) {
   struct Known {
@@ -87,56 +71,24 @@ bool Supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t atom)
   return std::find(it->atoms.begin(), it->atoms.end(), atom) != it->atoms.end();
 }
 
-xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
-  Owned<xcb_get_geometry_reply_t> geometry(
-      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
-      &std::free);
-  return geometry ? geometry->root : xcb_window_t{XCB_WINDOW_NONE};
-}
-
-// Waiting for the manager's answer is a good part of a window's start, and it frames windows of
-// one kind alike: a later window of the kind takes the earlier one's frame without asking. Should
-// the manager frame it otherwise after all, the window is moved once it is framed, by the
-// difference.
-struct Kind {
-  xcb_connection_t* connection;
-  Qt::WindowFlags flags;
-  bool fixedSize;
-  bool operator==(const Kind&) const = default;
-};
-
-Kind KindOf(xcb_connection_t* connection, const QWindow* window) {
-  return {connection, window->flags(), window->minimumSize() == window->maximumSize()};
-}
-
+// The window manager puts the frame's outer corner where a window with north-west gravity asks to
+// be, so no frame has to be known before the window is mapped. A manager that places it otherwise
+// has it moved once it is framed, by the difference.
 class FrameCheck : public QAbstractNativeEventFilter {
- public:
-  struct Known {
-    Kind kind;
-    QMargins extents;
+  struct Watched {
+    xcb_connection_t* connection;
+    xcb_window_t window;
+    xcb_atom_t extentsAtom;
+    QPoint corner;
   };
 
-  std::optional<QMargins> Earlier(const Kind& kind) const {
-    for (const Known& known : known_)
-      if (known.kind == kind) return known.extents;
-    return std::nullopt;
-  }
-  void Learn(const Kind& kind, QMargins extents) {
-    std::erase_if(known_, [&](const Known& known) { return known.kind == kind; });
-    known_.push_back({kind, extents});
-  }
-
-  void Watch(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extentsAtom,
-             QMargins taken) {
+ public:
+  void Watch(xcb_connection_t* connection, xcb_window_t window, QPoint corner) {
     std::erase_if(watched_, [&](const Watched& w) { return w.window == window; });
-    watched_.push_back({connection, window, extentsAtom, taken, std::nullopt});
+    watched_.push_back({connection, window, Atom(connection, "_NET_FRAME_EXTENTS"), corner});
     // Once for each application object, however many windows are watched.
     qApp->removeNativeEventFilter(this);
     qApp->installNativeEventFilter(this);
-  }
-  void Placed(xcb_window_t window, QPoint inside) {
-    for (Watched& w : watched_)
-      if (w.window == window) w.inside = inside;
   }
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
@@ -144,25 +96,16 @@ class FrameCheck : public QAbstractNativeEventFilter {
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     const std::uint8_t kind = event->response_type & 0x7f;
     xcb_window_t window = XCB_WINDOW_NONE;
-    if (kind == XCB_PROPERTY_NOTIFY)
-      window = reinterpret_cast<const xcb_property_notify_event_t*>(event)->window;
+    if (kind == XCB_MAP_NOTIFY)
+      window = reinterpret_cast<const xcb_map_notify_event_t*>(event)->window;
     else if (kind == XCB_DESTROY_NOTIFY)
       window = reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window;
     const auto it = std::find_if(watched_.begin(), watched_.end(),
                                  [&](const Watched& w) { return w.window == window; });
     if (it == watched_.end()) return false;
-    if (kind == XCB_DESTROY_NOTIFY) {
-      watched_.erase(it);
-      return false;
-    }
-    const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-    if (notify->atom != it->extentsAtom || notify->state != XCB_PROPERTY_NEW_VALUE) return false;
     const Watched w = *it;
     watched_.erase(it);
-    const std::optional<QMargins> real = ReadExtents(w.connection, w.window, w.extentsAtom);
-    if (real && *real != w.taken && w.inside)
-      Configure(w.connection, w.window,
-                *w.inside + QPoint(real->left() - w.taken.left(), real->top() - w.taken.top()));
+    if (kind == XCB_MAP_NOTIFY) Check(w);
     return false;
   }
 
@@ -174,14 +117,29 @@ class FrameCheck : public QAbstractNativeEventFilter {
   }
 
  private:
-  struct Watched {
-    xcb_connection_t* connection;
-    xcb_window_t window;
-    xcb_atom_t extentsAtom;
-    QMargins taken;
-    std::optional<QPoint> inside;
-  };
-  std::vector<Known> known_;
+  // Once mapped, the manager has framed and placed the window: both are asked in one round trip.
+  static void Check(const Watched& w) {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(w.connection)).data;
+    if (!screen) return;
+    const auto extentsCookie =
+        xcb_get_property(w.connection, 0, w.window, w.extentsAtom, XCB_ATOM_CARDINAL, 0, 4);
+    const auto insideCookie = xcb_translate_coordinates(w.connection, w.window, screen->root, 0, 0);
+    Owned<xcb_get_property_reply_t> extents(
+        xcb_get_property_reply(w.connection, extentsCookie, nullptr), &std::free);
+    Owned<xcb_translate_coordinates_reply_t> inside(
+        xcb_translate_coordinates_reply(w.connection, insideCookie, nullptr), &std::free);
+    if (!extents || extents->format != 32 || xcb_get_property_value_length(extents.get()) != 16)
+      return;
+    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(extents.get()));
+    // _NET_FRAME_EXTENTS: left, right, top, bottom.
+    const QMargins frame{int(v[0]), int(v[2]), int(v[1]), int(v[3])};
+    if (inside) {
+      const QPoint corner =
+          QPoint(inside->dst_x, inside->dst_y) - QPoint(frame.left(), frame.top());
+      if (corner != w.corner) Configure(w.connection, w.window, w.corner + (w.corner - corner));
+    }
+  }
+
   std::vector<Watched> watched_;
 };
 
@@ -191,42 +149,6 @@ FrameCheck& Frames() {
 }
 
 }  // namespace
-
-std::optional<QMargins> Extents(QWindow* window) {
-  xcb_connection_t* connection = Connection();
-  if (!connection || !window) return std::nullopt;
-  const auto id = static_cast<xcb_window_t>(window->winId());
-  const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-  const Kind kind = KindOf(connection, window);
-  if (auto earlier = Frames().Earlier(kind)) {
-    Frames().Watch(connection, id, extents, *earlier);
-    return earlier;
-  }
-  if (auto known = ReadExtents(connection, id, extents)) return known;
-
-  const xcb_window_t root = RootOf(connection, id);
-  const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-  if (root == XCB_WINDOW_NONE || !Supported(connection, root, request)) return std::nullopt;
-  xcb_client_message_event_t message{};
-  message.response_type = XCB_CLIENT_MESSAGE;
-  message.format = 32;
-  message.window = id;
-  message.type = request;
-  xcb_send_event(connection, 0, root,
-                 XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                 reinterpret_cast<const char*>(&message));
-  xcb_flush(connection);
-  // Qt reads the X events; the answer is looked for in the property the manager sets.
-  const auto deadline = std::chrono::steady_clock::now() + kAnswerWait;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (auto answer = ReadExtents(connection, id, extents)) {
-      Frames().Learn(kind, *answer);
-      return answer;
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(500));
-  }
-  return std::nullopt;
-}
 
 bool ManagerActivatesNewWindows() {
   xcb_connection_t* connection = Connection();
@@ -239,12 +161,12 @@ void Flush() {
   if (xcb_connection_t* connection = Connection()) xcb_flush(connection);
 }
 
-bool MoveInside(QWindow* window, QPoint position) {
+bool PlaceFrame(QWindow* window, QPoint corner) {
   xcb_connection_t* connection = Connection();
   if (!connection || !window) return false;
   const auto id = static_cast<xcb_window_t>(window->winId());
-  FrameCheck::Configure(connection, id, position);
-  Frames().Placed(id, position);
+  Frames().Watch(connection, id, corner);
+  FrameCheck::Configure(connection, id, corner);
   return true;
 }
 
