@@ -43,9 +43,10 @@ void TForm::showEvent(QShowEvent* event) {
   QWindow* window = windowHandle();
   // The designed position is the frame's outer corner in screen pixels, unscaled. Maximising is
   // allowed before mapping, when the window manager decides whether the window can be resized.
-  AllowMaximising();
-  const bool placed = WindowFrame::PlaceFrame(window, designedPosition_);
-  if (!placed) window->setFramePosition(designedPosition_);
+  if (!WindowFrame::PlaceFrame(window, designedPosition_))
+    window->setFramePosition(designedPosition_);
+  else if (WindowFrame::ManagerActivatesNewWindows())
+    AllowMaximising();
 }
 
 // Window managers offer maximise only to windows that can be resized. Resizing is allowed in one
