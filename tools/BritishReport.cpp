@@ -42,22 +42,12 @@ Figures MeasureBritish(const Lexicon& british, const std::filesystem::path& dir)
             return TrulyRhyme(member.first, member.second, m.first, m.second);
           }))
         ranked.push_back(member.first);
-  std::sort(ranked.begin(), ranked.end(), [&](const std::string& a, const std::string& b) {
-    long long ca = british.count.at(a), cb = british.count.at(b);
-    return ca != cb ? ca > cb : a < b;
-  });
-  for (size_t i = 0; i < std::min<size_t>(ranked.size(), 5000); ++i) {
-    const std::string& w = ranked[i];
+  CountCoverage(f, std::move(ranked), british.count, [&](const std::string& w) {
     Rhyme r = *rhymeOf(w);
     std::string page = std::string(VowelCode(r.part, false, Speech::British)) + "." +
                        std::to_string(static_cast<int>(r.type));
-    if (filesOf[w].count(page)) {
-      ++f.found5000;
-      if (i < 1000) ++f.found1000;
-    } else {
-      f.missing.push_back(w);
-    }
-  }
+    return filesOf[w].count(page) > 0;
+  });
   return f;
 }
 

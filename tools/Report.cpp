@@ -36,6 +36,23 @@ bool OnPage(const Rhyme& r, std::string_view code, Type type) {
 
 }  // namespace
 
+void CountCoverage(Figures& f, std::vector<std::string> words,
+                   const std::map<std::string, long long>& count,
+                   const std::function<bool(const std::string&)>& onItsList) {
+  std::sort(words.begin(), words.end(), [&](const std::string& a, const std::string& b) {
+    long long ca = count.at(a), cb = count.at(b);
+    return ca != cb ? ca > cb : a < b;
+  });
+  for (size_t i = 0; i < std::min<size_t>(words.size(), 5000); ++i) {
+    if (onItsList(words[i])) {
+      ++f.found5000;
+      if (i < 1000) ++f.found1000;
+    } else {
+      f.missing.push_back(words[i]);
+    }
+  }
+}
+
 Figures Measure(const Inputs& in, const std::filesystem::path& data, const Hearer& hear) {
   std::map<std::string, std::vector<std::string>> raw;
   for (const Entry& e : in.dictionary) raw[e.word].push_back(e.phones);
@@ -113,25 +130,13 @@ Figures Measure(const Inputs& in, const std::filesystem::path& data, const Heare
   for (const auto& [part, members] : byPart)
     if (HasTrueRhyme(members))
       for (const auto& member : members) ranked.push_back(member.first);
-  std::sort(ranked.begin(), ranked.end(), [&](const std::string& a, const std::string& b) {
-    long long ca = lex.count.at(a), cb = lex.count.at(b);
-    return ca != cb ? ca > cb : a < b;
-  });
-  for (size_t i = 0; i < std::min<size_t>(ranked.size(), 5000); ++i) {
-    const std::string& w = ranked[i];
+  CountCoverage(f, std::move(ranked), lex.count, [&](const std::string& w) {
     Rhyme r = *RhymeOf(lex.phones.at(w).front());
-    bool found = false;
-    for (const std::string& file : filesOf[w]) {
-      std::string code = file.substr(0, file.find('.'));
-      found = found || OnPage(r, code, static_cast<Type>(file.back() - '0'));
-    }
-    if (found) {
-      ++f.found5000;
-      if (i < 1000) ++f.found1000;
-    } else {
-      f.missing.push_back(w);
-    }
-  }
+    for (const std::string& file : filesOf[w])
+      if (OnPage(r, file.substr(0, file.find('.')), static_cast<Type>(file.back() - '0')))
+        return true;
+    return false;
+  });
   return f;
 }
 

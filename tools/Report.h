@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,12 @@ struct Figures {
   size_t noTrueRhyme = 0;            // groups without two members whose onsets differ
   size_t heard = 0, disagreed = 0;   // entries the second source hears otherwise
 };
+
+// Ranks `words` most common first by `count` and counts how many of the first 5,000 (and of
+// the first 1,000) `onItsList` finds, naming the rest.
+void CountCoverage(Figures& f, std::vector<std::string> words,
+                   const std::map<std::string, long long>& count,
+                   const std::function<bool(const std::string&)>& onItsList);
 
 // `hear` gives the second source's pronunciations; one that hears nothing leaves the last
 // figure out, and saves most of the time.
