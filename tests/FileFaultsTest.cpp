@@ -48,41 +48,44 @@ enum class Step {
   CheckClose,   // the failure table's message over the page shown
 };
 
+using Calls = std::vector<std::pair<Call, Step>>;
+
 struct Scenario {
   const char* name;
   const char* stored;  // the page file's name on disk; loads ask for "Vowel.Txt"
-  std::vector<std::pair<Call, Step>> calls;
+  Calls calls;
 };
 
 const std::string kPage = "Vowel\r\nselection\nhelp";
 const std::string kText = "Vowel\r\nselection\r\nhelp";
 
+// The calls of every load once the name on disk is known.
+const Calls kOpenAndRead = {
+    {Call::Open, Step::CheckOpen},  // the check handle
+    {Call::Stat, Step::CheckOpen},
+    {Call::Open, Step::StreamOpen},  // the stream that reads the page
+    {Call::Stat, Step::StreamOpen},
+    {Call::Read, Step::Read},
+    {Call::Close, Step::StreamClose},
+    {Call::Close, Step::CheckClose},
+};
+
+Calls Then(Calls first, const Calls& rest) {
+  first.insert(first.end(), rest.begin(), rest.end());
+  return first;
+}
+
 const Scenario kScenarios[] = {
-    {"exact",
-     "Vowel.Txt",
-     {{Call::Open, Step::CheckOpen},
-      {Call::Stat, Step::CheckOpen},
-      {Call::Open, Step::StreamOpen},
-      {Call::Stat, Step::StreamOpen},
-      {Call::Read, Step::Read},
-      {Call::Close, Step::StreamClose},
-      {Call::Close, Step::CheckClose}}},
+    {"exact", "Vowel.Txt", kOpenAndRead},
     // The folder holds ".", ".." and the page: four readdir calls with the end.
-    {"otherCase",
-     "VOWEL.TXT",
-     {{Call::Open, Step::FirstOpen},
-      {Call::OpenDir, Step::CheckOpen},
-      {Call::ReadDir, Step::CheckOpen},
-      {Call::ReadDir, Step::CheckOpen},
-      {Call::ReadDir, Step::CheckOpen},
-      {Call::ReadDir, Step::CheckOpen},
-      {Call::Open, Step::CheckOpen},
-      {Call::Stat, Step::CheckOpen},
-      {Call::Open, Step::StreamOpen},
-      {Call::Stat, Step::StreamOpen},
-      {Call::Read, Step::Read},
-      {Call::Close, Step::StreamClose},
-      {Call::Close, Step::CheckClose}}},
+    {"otherCase", "VOWEL.TXT",
+     Then({{Call::Open, Step::FirstOpen},
+           {Call::OpenDir, Step::CheckOpen},
+           {Call::ReadDir, Step::CheckOpen},
+           {Call::ReadDir, Step::CheckOpen},
+           {Call::ReadDir, Step::CheckOpen},
+           {Call::ReadDir, Step::CheckOpen}},
+          kOpenAndRead)},
 };
 
 // Every errno the failure table names, two it does not, and EINTR, which fails nothing.
