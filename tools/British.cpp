@@ -1,10 +1,10 @@
 #include "British.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "EspeakRun.h"
+#include "Rules.h"
 
 namespace RhymeLists {
 namespace {
@@ -53,11 +53,6 @@ std::vector<std::string_view> Tokens(std::string_view s) {
   return out;
 }
 
-char StressOf(std::string_view phone) {
-  return !phone.empty() && std::isdigit(static_cast<unsigned char>(phone.back())) ? phone.back()
-                                                                                  : 0;
-}
-
 struct Range {
   int lo = 0, hi = 0;
 };
@@ -65,7 +60,7 @@ struct Range {
 // Syllables after each vowel whose stress is one of `marks`: a vowel straight after another, and
 // a weak vowel before an l or r and a vowel (finally, whistling, opera), count as none or one.
 std::vector<Range> After(std::string_view phones, std::string_view marks) {
-  std::vector<std::string_view> ph = Tokens(phones);
+  std::vector<std::string_view> ph = SplitPhones(phones);
   std::vector<Range> out;
   for (size_t i = 0; i < ph.size(); ++i) {
     char s = StressOf(ph[i]);

@@ -29,9 +29,7 @@ const std::array<Vowel, 15> kVowels = {{
     {"Ur", "(ur)"},
 }};
 
-namespace {
-
-std::vector<std::string_view> Split(std::string_view s) {
+std::vector<std::string_view> SplitPhones(std::string_view s) {
   std::vector<std::string_view> out;
   while (!s.empty()) {
     size_t space = s.find(' ');
@@ -46,6 +44,8 @@ char StressOf(std::string_view phone) {
   return !phone.empty() && std::isdigit(static_cast<unsigned char>(phone.back())) ? phone.back()
                                                                                   : 0;
 }
+
+namespace {
 
 std::string_view Base(std::string_view phone) {
   return StressOf(phone) ? phone.substr(0, phone.size() - 1) : phone;
@@ -87,7 +87,7 @@ bool IsPrefix(std::string_view front) {
 }  // namespace
 
 std::optional<Rhyme> RhymeOf(std::string_view phones, Speech speech) {
-  std::vector<std::string_view> ph = Split(phones);
+  std::vector<std::string_view> ph = SplitPhones(phones);
   size_t stressed = ph.size();
   int before = 0, after = 0, vowels = 0;
   for (size_t i = 0; i < ph.size(); ++i) {
@@ -128,7 +128,7 @@ bool NeedsSpelling(std::string_view part, Speech speech) {
 
 std::string_view VowelCode(std::string_view part, bool familySpellsO, Speech speech) {
   if (speech == Speech::British) return BritishVowelCode(part);
-  std::vector<std::string_view> ph = Split(part);
+  std::vector<std::string_view> ph = SplitPhones(part);
   if (ph.empty()) throw std::invalid_argument("empty rhyme part");
   bool r = ph.size() > 1 && ph[1] == "R";
   static const std::map<std::string_view, std::string_view> codes = {
@@ -167,7 +167,7 @@ bool SpellsWithO(std::string_view word, int syllablesBefore, int syllables) {
 }
 
 std::string LooseKey(std::string_view part) {
-  std::vector<std::string_view> ph = Split(part);
+  std::vector<std::string_view> ph = SplitPhones(part);
   std::string key;
   for (size_t i = 0; i < ph.size(); ++i) {
     std::string_view p = ph[i];

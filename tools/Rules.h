@@ -63,4 +63,10 @@ bool HasTrueRhyme(const std::vector<std::pair<std::string, std::string>>& member
 
 std::string_view TypeName(Type type);
 
+// The phones of a pronunciation or a rhyme part, as parted by spaces.
+std::vector<std::string_view> SplitPhones(std::string_view phones);
+
+// A vowel phone's stress digit; 0 for a consonant.
+char StressOf(std::string_view phone);
+
 }  // namespace RhymeLists

@@ -29,17 +29,13 @@ constexpr Sound kSounds[] = {
     {"O", "AO*"},       {"e", "EH*"},       {"o", "OW*"},       {"A", "AA*"},     {"p", "P"},
     {"b", "B"},         {"t", "T"},         {"d", "D"},         {"k", "K"},       {"g", "G"},
     {"f", "F"},         {"v", "V"},         {"T", "TH"},        {"D", "DH"},      {"s", "S"},
-    {"z", "Z"},         {"S", "SH"},        {"Z", "ZH"},
-};
-constexpr Sound kMoreConsonants[] = {
-    {"h", "HH"}, {"m", "M"}, {"n", "N"}, {"N", "NG"}, {"l", "L"},
-    {"r", "R"},  {"w", "W"}, {"j", "Y"}, {"?", "T"},  // a glottal stop stands for a t (button)
+    {"z", "Z"},         {"S", "SH"},        {"Z", "ZH"},        {"h", "HH"},      {"m", "M"},
+    {"n", "N"},         {"N", "NG"},        {"l", "L"},         {"r", "R"},       {"w", "W"},
+    {"j", "Y"},         {"?", "T"},  // a glottal stop stands for a t (button)
 };
 
 const Sound* SoundAt(std::string_view s) {
   for (const Sound& sound : kSounds)
-    if (s.starts_with(sound.mnemonic)) return &sound;
-  for (const Sound& sound : kMoreConsonants)
     if (s.starts_with(sound.mnemonic)) return &sound;
   return nullptr;
 }

@@ -26,19 +26,6 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
-std::vector<std::string_view> Split(std::string_view s) {
-  std::vector<std::string_view> out;
-  while (!s.empty()) {
-    size_t space = s.find(' ');
-    if (space != 0) out.push_back(s.substr(0, space));
-    if (space == std::string_view::npos) break;
-    s.remove_prefix(space + 1);
-  }
-  return out;
-}
-
-bool IsVowelPhone(std::string_view p) { return !p.empty() && std::isdigit(p.back()); }
-
 std::string Join(const std::vector<std::string>& ph) {
   std::string s;
   for (const std::string& p : ph) s += (s.empty() ? "" : " ") + p;
@@ -48,8 +35,8 @@ std::string Join(const std::vector<std::string>& ph) {
 // The stress digits of a pronunciation's vowels, in order.
 std::string Stresses(std::string_view phones) {
   std::string s;
-  for (std::string_view p : Split(phones))
-    if (IsVowelPhone(p)) s += p.back();
+  for (std::string_view p : SplitPhones(phones))
+    if (char stress = StressOf(p)) s += stress;
   return s;
 }
 
@@ -108,13 +95,13 @@ bool IsBlocked(std::string_view word, const std::set<std::string>& blocked,
 }
 
 bool IsReducedForm(std::string_view variant, std::string_view first) {
-  std::vector<std::string_view> v = Split(variant), f = Split(first);
+  std::vector<std::string_view> v = SplitPhones(variant), f = SplitPhones(first);
   if (v.size() >= f.size()) return false;
   size_t j = 0;
   for (std::string_view p : f) {
     if (j < v.size() && v[j] == p) {
       ++j;
-    } else if (IsVowelPhone(p)) {
+    } else if (StressOf(p)) {
       return false;
     }
   }
@@ -131,7 +118,7 @@ std::string FixStress(std::string_view word, std::string_view phones, std::strin
     return std::string(phones);
   bool twoMain = std::count(mine.begin(), mine.end(), '1') > 1;
   // Of the suffixes the dictionary stresses, -ate is the one it gets wrong often (actuate).
-  std::vector<std::string_view> ph = Split(phones);
+  std::vector<std::string_view> ph = SplitPhones(phones);
   size_t end = ph.size();
   while (end > 0 && (ph[end - 1] == "S" || ph[end - 1] == "D" || ph[end - 1] == "Z")) --end;
   bool ate = end >= 2 && ph[end - 1] == "T" && ph[end - 2] == "EY1";
@@ -146,9 +133,9 @@ std::string FixStress(std::string_view word, std::string_view phones, std::strin
   }
   std::vector<std::string> out;
   size_t vowel = 0;
-  for (std::string_view p : Split(phones)) {
+  for (std::string_view p : SplitPhones(phones)) {
     std::string q(p);
-    if (IsVowelPhone(p)) {
+    if (StressOf(p)) {
       if (vowel == heardMain)
         q.back() = '1';
       else if (q.back() == '1')

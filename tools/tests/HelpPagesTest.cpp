@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <cstdlib>
 #include <regex>
+#include <span>
 
 #include "Report.h"
 #include "Rules.h"
@@ -89,6 +90,26 @@ size_t CheckExampleLines(const std::string& page, const std::string& text, const
   return examples;
 }
 
+// What the prose says, as it says it: the phrase, the list, and the words it puts there, in
+// one group when the page pairs them as rhymes.
+struct Claim {
+  const char* page;
+  const char* phrase;
+  const char* list;
+  std::vector<std::string> words;
+  bool together = true;
+};
+
+void CheckClaims(std::span<const Claim> claims, const std::filesystem::path& dir,
+                 const Lists& lists) {
+  for (const Claim& c : claims) {
+    SCOPED_TRACE(std::string(c.page) + ": " + c.phrase);
+    EXPECT_NE(Flowed(ReadFile(dir / c.page)).find(c.phrase), std::string::npos)
+        << "the page says otherwise now";
+    EXPECT_TRUE(InGroup(lists, c.list, c.words, c.together)) << "not so on " << c.list;
+  }
+}
+
 }  // namespace
 
 TEST(HelpPages, WordsTheyPlaceOnAListAreThere) {
@@ -98,15 +119,7 @@ TEST(HelpPages, WordsTheyPlaceOnAListAreThere) {
     examples += CheckExampleLines(page, ReadFile(kData / page), lists);
   EXPECT_GT(examples, 80u);
 
-  // What the prose says, as it says it: the phrase, the list, and the words it puts there, in
-  // one group when the page pairs them as rhymes.
-  struct Claim {
-    const char* page;
-    const char* phrase;
-    const char* list;
-    std::vector<std::string> words;
-    bool together;
-  } claims[] = {
+  const Claim claims[] = {
       {"Vowel.Txt", "MEM in \"memory\"", "Eh.3", {"memory"}, false},
       {"Vowel.Txt", "day, away, delight.", "A.1", {"day", "away"}, true},
       {"Vowel.Txt", "day, away, delight.", "I.1", {"delight"}, false},
@@ -171,13 +184,7 @@ TEST(HelpPages, WordsTheyPlaceOnAListAreThere) {
       {"Rimerule.Txt", "Love / dove and heart / apart", "Up.1", {"love", "dove"}, true},
       {"Rimerule.Txt", "Love / dove and heart / apart", "Ah.1", {"heart", "apart"}, true},
   };
-  std::map<std::string, std::string> pages;
-  for (const char* page : kHelpPages) pages[page] = Flowed(ReadFile(kData / page));
-  for (const Claim& c : claims) {
-    SCOPED_TRACE(std::string(c.page) + ": " + c.phrase);
-    EXPECT_NE(pages.at(c.page).find(c.phrase), std::string::npos) << "the page says otherwise now";
-    EXPECT_TRUE(InGroup(lists, c.list, c.words, c.together)) << "not so on " << c.list;
-  }
+  CheckClaims(claims, kData, lists);
   // The page names that line by its head.
   auto never = std::find_if(lists.at("Eh.2").begin(), lists.at("Eh.2").end(),
                             [](const auto& g) { return g.front() == "never"; });
@@ -192,12 +199,7 @@ TEST(HelpPages, BritishPagesPlaceTheirWordsOnTheBritishLists) {
   for (const char* page : kBritishPages)
     examples += CheckExampleLines(page, ReadFile(kBritish / page), lists);
   EXPECT_GT(examples, 100u);
-  struct Claim {
-    const char* page;
-    const char* phrase;
-    const char* list;
-    std::vector<std::string> words;
-  } claims[] = {
+  const Claim claims[] = {
       {"Vowel.Txt",
        "\"law\" rhymes with \"more\", \"caught\" with \"court\"",
        "Ob.1",
@@ -220,12 +222,7 @@ TEST(HelpPages, BritishPagesPlaceTheirWordsOnTheBritishLists) {
        {"hour", "power", "flower", "tower"}},
       {"Rimerule.Txt", "sauce with source", "Ob.1", {"sauce", "source"}},
   };
-  for (const Claim& c : claims) {
-    SCOPED_TRACE(std::string(c.page) + ": " + c.phrase);
-    EXPECT_NE(Flowed(ReadFile(kBritish / c.page)).find(c.phrase), std::string::npos)
-        << "the page says otherwise now";
-    EXPECT_TRUE(InGroup(lists, c.list, c.words, true)) << "not so on " << c.list;
-  }
+  CheckClaims(claims, kBritish, lists);
 }
 
 TEST(HelpPages, SpellAsAmericansDo) {
