@@ -9,11 +9,6 @@
 namespace RhymeLists {
 namespace {
 
-struct Sound {
-  std::string_view mnemonic;
-  std::string_view phones;  // '*' marks where the stress digit goes
-};
-
 // The mnemonics the voice uses for English, each with what the voice says for it: it says the
 // vowel of cure as that of law (U@), and the vowel of bath long (aa).
 constexpr Sound kSounds[] = {
@@ -86,34 +81,22 @@ std::vector<Range> After(std::string_view phones, std::string_view marks) {
 
 std::string FromRp(std::string_view mnemonics) {
   std::vector<std::string_view> ts = Tokens(mnemonics);
-  std::string out;
-  bool vowel = false;
-  char stress = '0';
-  auto add = [&](std::string_view phones) {
-    std::string p(phones);
-    if (size_t star = p.find('*'); star != std::string::npos) {
-      p[star] = stress;
-      stress = '0';
-      vowel = true;
-    }
-    if (!out.empty()) out += ' ';
-    out += p;
-  };
+  PhonesWriter out;
   for (size_t i = 0; i < ts.size(); ++i) {
     std::string_view t = ts[i];
     while (!t.empty() && (t.front() == '\'' || t.front() == ',')) {
-      stress = t.front() == '\'' ? '1' : '2';
+      out.stress = t.front() == '\'' ? '1' : '2';
       t.remove_prefix(1);
     }
     if (t.empty() || t == ";") continue;  // a mark that parts two vowels
     if (t == "i@" || t == "i@3") {
       // Stressed, the vowel of near; unstressed, two syllables (obvious, area).
-      add(stress == '0' ? "IY* AH0" : "IA*");
+      out.Add(out.stress == '0' ? "IY* AH0" : "IA*");
     } else {
-      add(SoundOf(t, mnemonics).phones);
+      out.Add(SoundOf(t, mnemonics).phones);
     }
   }
-  return vowel ? out : std::string();
+  return out.Done();
 }
 
 bool StressAgrees(std::string_view british, const std::vector<std::string>& dictionary) {

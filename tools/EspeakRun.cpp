@@ -184,4 +184,15 @@ std::set<std::string> ListedWords(const std::vector<std::string>& words, std::st
   return all;
 }
 
+void PhonesWriter::Add(std::string_view phones) {
+  std::string p(phones);
+  if (size_t star = p.find('*'); star != std::string::npos) {
+    p[star] = stress;
+    stress = '0';
+    vowel = true;
+  }
+  if (!out.empty()) out += ' ';
+  out += p;
+}
+
 }  // namespace RhymeLists

@@ -20,4 +20,20 @@ std::vector<std::string> SpeakAll(const std::vector<std::string>& words, std::st
 // hand rather than made from the spelling.
 std::set<std::string> ListedWords(const std::vector<std::string>& words, std::string_view voice);
 
+// A mnemonic and what it is in the dictionary's notation; '*' marks where the stress digit goes.
+struct Sound {
+  std::string_view mnemonic;
+  std::string_view phones;
+};
+
+// A pronunciation written sound by sound, each vowel taking the stress last marked.
+struct PhonesWriter {
+  std::string out;
+  char stress = '0';
+  bool vowel = false;
+  void Add(std::string_view phones);
+  // Empty when no vowel was written.
+  std::string Done() const { return vowel ? out : std::string(); }
+};
+
 }  // namespace RhymeLists

@@ -10,12 +10,8 @@
 namespace RhymeLists {
 namespace {
 
-struct Sound {
-  std::string_view mnemonic;
-  std::string_view phones;  // vowels first in each; '*' marks where the stress digit goes
-};
-
-// Longest mnemonics first, so that "aI3" is not read as "a", "I", "3".
+// Longest mnemonics first, so that "aI3" is not read as "a", "I", "3". Vowels come first in
+// the phones of each.
 constexpr Sound kSounds[] = {
     {"aI@", "AY* AH0"}, {"aI3", "AY* ER0"}, {"aU3", "AW* ER0"}, {"i@3", "IY* R"}, {"e@", "EH* R"},
     {"A@", "AA* R"},    {"O@", "AO* R"},    {"o@", "AO* R"},    {"U@", "UH* R"},  {"i@", "IY* AH0"},
@@ -43,13 +39,11 @@ const Sound* SoundAt(std::string_view s) {
 }  // namespace
 
 std::string FromEspeak(std::string_view s) {
-  std::string out;
-  char stress = '0';
-  bool vowel = false;
+  PhonesWriter out;
   while (!s.empty()) {
     char c = s.front();
     if (c == '\'' || c == ',' || c == '2') {
-      stress = c == '\'' ? '1' : '2';
+      out.stress = c == '\'' ? '1' : '2';
       s.remove_prefix(1);
       continue;
     }
@@ -59,18 +53,11 @@ std::string FromEspeak(std::string_view s) {
       continue;
     }
     s.remove_prefix(sound->mnemonic.size());
-    std::string phones(sound->phones);
     // An r-coloured vowel is often followed by the r it has already given (kj,U@rI2).
-    if (phones == "R" && out.ends_with("R")) continue;
-    if (size_t star = phones.find('*'); star != std::string::npos) {
-      phones[star] = stress;
-      stress = '0';
-      vowel = true;
-    }
-    if (!out.empty()) out += ' ';
-    out += phones;
+    if (sound->phones == "R" && out.out.ends_with("R")) continue;
+    out.Add(sound->phones);
   }
-  return vowel ? out : std::string();
+  return out.Done();
 }
 
 std::map<std::string, std::string> HearAll(const std::vector<std::string>& words) {
