@@ -133,18 +133,18 @@ void DrawRadioCircle(const QStyleOption& option, QPainter& painter) {
 void DialogStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                 QPainter* painter, const QWidget* widget) const {
   // Fusion marks the focus only after a key has moved it; a keyboard user must see it always.
-  if (const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
-      focus && element == PE_FrameFocusRect) {
-    QStyleOptionFocusRect marked(*focus);
+  const auto drawMarked = [&](auto marked) {
     marked.state |= State_KeyboardFocusChange;
     QProxyStyle::drawPrimitive(element, &marked, painter, widget);
+  };
+  if (const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
+      focus && element == PE_FrameFocusRect) {
+    drawMarked(*focus);
     return;
   }
   if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
       button && element == PE_PanelButtonCommand && (button->state & State_HasFocus)) {
-    QStyleOptionButton marked(*button);
-    marked.state |= State_KeyboardFocusChange;
-    QProxyStyle::drawPrimitive(element, &marked, painter, widget);
+    drawMarked(*button);
     return;
   }
   if (element == PE_IndicatorRadioButton && option) {

@@ -32,7 +32,6 @@ class File {
   // Opens `entry`, a name exactly as the directory holds it (as Open found it), without a scan.
   [[nodiscard]] int OpenEntry(std::string_view entry);
 
-  bool IsOpen() const { return fd_ >= 0; }
   // The opened entry's name as the directory spells it.
   const std::string& Entry() const { return entry_; }
   // The file's length in bytes as the open found it.

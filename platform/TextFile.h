@@ -12,7 +12,6 @@ class TTextFile {
 
   void Reset();  // open for reading: read only, shared
   void Close();
-  bool IsOpen() const { return file_.IsOpen(); }
   // The name the directory holds the open file under, which may differ from ours in case.
   const std::string& Entry() const { return file_.Entry(); }
 

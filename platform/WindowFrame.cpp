@@ -128,16 +128,13 @@ class FrameCheck : public QAbstractNativeEventFilter {
         xcb_get_property_reply(w.connection, extentsCookie, nullptr), &std::free);
     Owned<xcb_translate_coordinates_reply_t> inside(
         xcb_translate_coordinates_reply(w.connection, insideCookie, nullptr), &std::free);
-    if (!extents || extents->format != 32 || xcb_get_property_value_length(extents.get()) != 16)
+    if (!inside || !extents || extents->format != 32 ||
+        xcb_get_property_value_length(extents.get()) != 16)
       return;
-    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(extents.get()));
     // _NET_FRAME_EXTENTS: left, right, top, bottom.
-    const QMargins frame{int(v[0]), int(v[2]), int(v[1]), int(v[3])};
-    if (inside) {
-      const QPoint corner =
-          QPoint(inside->dst_x, inside->dst_y) - QPoint(frame.left(), frame.top());
-      if (corner != w.corner) Configure(w.connection, w.window, w.corner + (w.corner - corner));
-    }
+    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(extents.get()));
+    const QPoint corner(inside->dst_x - int(v[0]), inside->dst_y - int(v[2]));
+    if (corner != w.corner) Configure(w.connection, w.window, w.corner + (w.corner - corner));
   }
 
   std::vector<Watched> watched_;
