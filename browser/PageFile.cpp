@@ -17,7 +17,7 @@ std::string ReadPageText(const std::string& name, std::string_view entry) {
   std::string bytes, text;
   try {
     bytes.resize(length);
-    text.resize(2 * length + 1);
+    text.resize(2 * length);
   } catch (const std::bad_alloc&) {
     throw EOutOfMemory("Out of memory");
   }
