@@ -14,7 +14,7 @@ Figures MeasureBritish(const Lexicon& british, const std::filesystem::path& dir)
   std::map<std::string, std::set<std::string>> filesOf;
   for (const Vowel& v : kVowels)
     for (Type t : {Type::Single, Type::Double, Type::Triple}) {
-      std::string file = std::string(v.code) + "." + std::to_string(static_cast<int>(t));
+      std::string file = PageName(v.code, t);
       std::map<std::string, int> heads;
       for (const auto& g : ReadGroups(ReadFile(dir / file))) {
         ++f.groups;
@@ -44,8 +44,7 @@ Figures MeasureBritish(const Lexicon& british, const std::filesystem::path& dir)
         ranked.push_back(member.first);
   CountCoverage(f, std::move(ranked), british.count, [&](const std::string& w) {
     Rhyme r = *rhymeOf(w);
-    std::string page = std::string(VowelCode(r.part, false, Speech::British)) + "." +
-                       std::to_string(static_cast<int>(r.type));
+    std::string page = PageName(VowelCode(r.part, false, Speech::British), r.type);
     return filesOf[w].count(page) > 0;
   });
   return f;

@@ -101,9 +101,7 @@ std::vector<Page> BuildPages(const Lexicon& lexicon, size_t budget, Speech speec
   return pages;
 }
 
-std::string PageName(const Page& page) {
-  return std::string(page.code) + "." + std::to_string(static_cast<int>(page.type));
-}
+std::string PageName(const Page& page) { return PageName(page.code, page.type); }
 
 std::string Heading(std::string_view code, Type type) {
   for (const Vowel& v : kVowels)

@@ -68,7 +68,7 @@ Figures Measure(const Inputs& in, const std::filesystem::path& data, const Heare
   std::set<std::string> words;
   for (const Vowel& v : kVowels)
     for (Type t : {Type::Single, Type::Double, Type::Triple}) {
-      std::string file = std::string(v.code) + "." + std::to_string(static_cast<int>(t));
+      std::string file = PageName(v.code, t);
       for (auto& g : ReadGroups(ReadFile(data / file))) {
         std::map<std::string, int> shared;
         for (const std::string& w : g) {

@@ -235,4 +235,8 @@ std::string_view TypeName(Type type) {
   throw std::invalid_argument("rhyme type");
 }
 
+std::string PageName(std::string_view code, Type type) {
+  return std::string(code) + "." + std::to_string(static_cast<int>(type));
+}
+
 }  // namespace RhymeLists

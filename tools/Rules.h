@@ -63,6 +63,9 @@ bool HasTrueRhyme(const std::vector<std::pair<std::string, std::string>>& member
 
 std::string_view TypeName(Type type);
 
+// The file of a vowel sound's list of one type: "Oo.1".
+std::string PageName(std::string_view code, Type type);
+
 // The phones of a pronunciation or a rhyme part, as parted by spaces.
 std::vector<std::string_view> SplitPhones(std::string_view phones);
 

@@ -47,7 +47,7 @@ Lists AllLists(const std::filesystem::path& dir = kData) {
   std::map<std::string, std::vector<std::vector<std::string>>> lists;
   for (const Vowel& v : kVowels)
     for (int t = 1; t <= 3; ++t) {
-      std::string file = std::string(v.code) + "." + std::to_string(t);
+      std::string file = PageName(v.code, static_cast<Type>(t));
       lists[file] = ReadGroups(ReadFile(dir / file));
     }
   return lists;
@@ -82,7 +82,7 @@ size_t CheckExampleLines(const std::string& page, const std::string& text, const
       w.erase(0, w.find_first_not_of(' '));
       bool found = false;
       for (int t = 1; t <= 3 && !found; ++t)
-        found = InGroup(lists, std::string(v->code) + "." + std::to_string(t), {w}, false);
+        found = InGroup(lists, PageName(v->code, static_cast<Type>(t)), {w}, false);
       EXPECT_TRUE(found) << page << ": " << w << " is on no " << caption << " list";
       ++examples;
     }

@@ -22,9 +22,7 @@ const InputPaths kInputs{PAGE_MODULES, PAGE_WORD_LIST, PAGE_BLOCK_LIST, PAGE_COR
 struct Name {
   std::string_view code;
   Type type;
-  std::string file() const {
-    return std::string(code) + "." + std::to_string(static_cast<int>(type));
-  }
+  std::string file() const { return PageName(code, type); }
 };
 
 std::vector<Name> AllNames() {

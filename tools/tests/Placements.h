@@ -30,7 +30,7 @@ inline ListGroups ReadListGroups(const std::filesystem::path& dir) {
   ListGroups lists;
   for (const Vowel& v : kVowels)
     for (int t = 1; t <= 3; ++t) {
-      std::string file = std::string(v.code) + "." + std::to_string(t);
+      std::string file = PageName(v.code, static_cast<Type>(t));
       for (const auto& g : ReadGroups(ReadFile(dir / file)))
         lists[file].emplace_back(g.begin(), g.end());
     }
