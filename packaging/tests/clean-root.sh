@@ -127,15 +127,7 @@ command=$(key Exec) path=$(key Path)
 [ -f "$root$path/A.1" ] || die "Path $path holds no A.1"
 
 start_in_root "$root" /bin/sh -c 'cd "$1" && exec "$2"' sh "$path" "$command"
-wait_window "Title Page" 30 >/dev/null
-main=$(wait_window RhymesForm)
-wait_active "Title Page"
-xdotool key Return
-wait_active RhymesForm
-# Focus starts on Single; Tab goes to (ay), Down shows (ah) and Up (ay) again: A.1. Then all of
-# the display, copied.
-xdotool key Tab Down Up
-xdotool mousemove --window "$main" 360 220 click 1 key ctrl+a alt+f c
+copy_first_list 30
 clipboard_is "$root$path/A.1" || { fail "the installed program did not show $path/A.1"; show_clipboard_diff "$root$path/A.1"; }
 [ -z "$(window Versewell)" ] || { fail "an error box came up"; xdotool key Return; }
 exit_by_menu

@@ -26,16 +26,7 @@ command=$(key Exec) path=$(key Path)
 start_x
 start_accessibility
 start_app "$stage$path" "$stage$command"
-wait_window "Title Page" >/dev/null
-main=$(wait_window RhymesForm)
-wait_active "Title Page"
-xdotool key Return
-wait_active RhymesForm
-
-# Focus starts on Single; Tab goes to (ay), Down shows (ah) and Up (ay) again: A.1. Then all of
-# the display, copied.
-xdotool key Tab Down Up
-xdotool mousemove --window "$main" 360 220 click 1 key ctrl+a alt+f c
+copy_first_list
 page=$stage$path/A.1
 if ! clipboard_is "$page"; then
   fail "the display did not hold all of $path/A.1 (heading '$(head -n 1 "$page" | tr -d '\r')'); clipboard starts:"

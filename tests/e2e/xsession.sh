@@ -174,6 +174,21 @@ finish_app() {
   wait "$app_pid" || app_rc=$?
 }
 
+# copy_first_list [SECONDS]: from the title page, up within SECONDS (15 unless told), to the main
+# window's first rhyme list, A.1, and all of its display copied to the clipboard.
+copy_first_list() {
+  local main
+  wait_window "Title Page" "${1:-15}" >/dev/null
+  main=$(wait_window RhymesForm)
+  wait_active "Title Page"
+  xdotool key Return
+  wait_active RhymesForm
+  # Focus starts on Single; Tab goes to (ay), Down shows (ah) and Up (ay) again: A.1. Then all
+  # of the display, copied.
+  xdotool key Tab Down Up
+  xdotool mousemove --window "$main" 360 220 click 1 key ctrl+a alt+f c
+}
+
 # A menu is the program's one window on screen that the window manager does not frame.
 menu_up() {
   local win
