@@ -5,7 +5,8 @@
 // The font configuration, read on a short-lived helper thread while the toolkit starts, so that
 // the first font the program asks for finds it loaded. Reading it is all the thread does: it runs
 // only the font library's own initialisation, which the toolkit would otherwise run itself on
-// first use, and has ended when Wait returns.
+// first use, and has ended when Wait returns. It runs on another processor than the thread that
+// made it, where there is another.
 class FontConfigWarmUp {
  public:
   FontConfigWarmUp();
