@@ -11,11 +11,11 @@ namespace {
 QFont savedApplicationFont;
 
 // QPlainTextEdit lays its empty document out while it is constructed, in the application's
-// font: with the display's own font in its place for that moment, the display loads no other
-// face. Returns `parent`.
+// font: with the display's own font, as its layout gives it, in its place for that moment, the
+// display loads no other face. Returns `parent`.
 QWidget* InOwnFont(QWidget* parent, const FontSpec& font) {
   savedApplicationFont = QGuiApplication::font();
-  QGuiApplication::setFont(Fonts::Make(font, Fonts::ScreenPixelsPerInch()));
+  QGuiApplication::setFont(Fonts::Make(font, Fonts::kDesignPixelsPerInch));
   return parent;
 }
 
