@@ -1,12 +1,13 @@
 #include "Inputs.h"
 
+#include "EspeakRun.h"
 #include "SecondSource.h"
 
 namespace RhymeLists {
 
 std::string MissingInput(const InputPaths& paths) {
   for (const auto& p : {paths.Dictionary(), paths.Frequencies(), paths.wordList, paths.blockList,
-                        paths.corrections, std::filesystem::path(kEspeak)})
+                        paths.corrections, std::filesystem::path(kEspeakNg)})
     if (!std::filesystem::is_regular_file(p)) return p.string();
   return {};
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "EspeakRun.h"
 #include "Sources.h"
 
 namespace RhymeLists {
@@ -61,7 +62,7 @@ std::string FromEspeak(std::string_view s) {
 }
 
 std::map<std::string, std::string> HearAll(const std::vector<std::string>& words) {
-  if (access(std::string(kEspeak).c_str(), X_OK) != 0)
+  if (access(std::string(kEspeakNg).c_str(), X_OK) != 0)
     throw std::runtime_error("espeak-ng is missing (apt-get install espeak-ng)");
   std::vector<std::string> said = SpeakAll(words, "en-us");
   std::map<std::string, std::string> heard;

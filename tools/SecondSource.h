@@ -8,15 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "EspeakRun.h"
-
 namespace RhymeLists {
 
 // espeak-ng's phoneme mnemonics ("b'Vt#3") written as the dictionary writes pronunciations
 // ("B AH1 T ER0"). Empty when they hold no vowel.
 std::string FromEspeak(std::string_view mnemonics);
-
-inline constexpr std::string_view kEspeak = kEspeakNg;
 
 // What espeak-ng says for each word, in the dictionary's notation. Throws when it cannot be run.
 std::map<std::string, std::string> HearAll(const std::vector<std::string>& words);
