@@ -18,19 +18,18 @@ Inputs LoadInputs(const InputPaths& paths) {
   in.frequency = ParseFrequencies(ReadFile(paths.Frequencies()));
   in.wordList = ParseWordList(ReadFile(paths.wordList));
   std::set<std::string> blocked = ParseBlockList(ReadFile(paths.blockList));
-  std::map<std::string, std::string> corrections = ParseCorrections(ReadFile(paths.corrections));
+  in.corrections = ParseCorrections(ReadFile(paths.corrections));
   in.lexicon =
-      ChooseWords({in.dictionary, in.frequency, in.wordList, blocked, corrections}, HearAll);
+      ChooseWords({in.dictionary, in.frequency, in.wordList, blocked, in.corrections}, HearAll);
   return in;
 }
 
 Lexicon LoadBritish(const InputPaths& paths, const Inputs& in, BritishWords* settled) {
   // What the American corrections put right stays put right: the dictionary's own readings of
   // those words confirm no stress.
-  std::map<std::string, std::string> fixed = ParseCorrections(ReadFile(paths.corrections));
   std::vector<Entry> dictionary;
   for (const Entry& e : in.dictionary)
-    if (!fixed.count(e.word)) dictionary.push_back(e);
+    if (!in.corrections.count(e.word)) dictionary.push_back(e);
   return BritishLexicon(in.lexicon, dictionary,
                         ParseCorrections(ReadFile(paths.BritishCorrections())), settled);
 }

@@ -31,6 +31,7 @@ struct Inputs {
   std::vector<Entry> dictionary;
   std::map<std::string, long long> frequency;
   std::set<std::string> wordList;
+  std::map<std::string, std::string> corrections;  // word -> its one pronunciation
   Lexicon lexicon;
 };
 Inputs LoadInputs(const InputPaths& paths);
