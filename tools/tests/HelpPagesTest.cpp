@@ -10,6 +10,7 @@
 #include <regex>
 #include <span>
 
+#include "Placements.h"
 #include "Report.h"
 #include "Rules.h"
 #include "Sources.h"
@@ -41,20 +42,8 @@ std::string Flowed(const std::string& text) {
   return out;
 }
 
-using Lists = std::map<std::string, std::vector<std::vector<std::string>>>;
-
-Lists AllLists(const std::filesystem::path& dir = kData) {
-  std::map<std::string, std::vector<std::vector<std::string>>> lists;
-  for (const Vowel& v : kVowels)
-    for (int t = 1; t <= 3; ++t) {
-      std::string file = PageName(v.code, static_cast<Type>(t));
-      lists[file] = ReadGroups(ReadFile(dir / file));
-    }
-  return lists;
-}
-
-bool InGroup(const Lists& lists, const std::string& file, const std::vector<std::string>& words,
-             bool together) {
+bool InGroup(const ListGroups& lists, const std::string& file,
+             const std::vector<std::string>& words, bool together) {
   for (const auto& g : lists.at(file)) {
     size_t found = 0;
     for (const std::string& w : words) found += std::count(g.begin(), g.end(), w);
@@ -65,7 +54,8 @@ bool InGroup(const Lists& lists, const std::string& file, const std::vector<std:
 
 // Every word of a line of examples for a vowel sound ("  (ay): day, great" or "  under (be):
 // here") is on a list of that sound; returns how many there were.
-size_t CheckExampleLines(const std::string& page, const std::string& text, const Lists& lists) {
+size_t CheckExampleLines(const std::string& page, const std::string& text,
+                         const ListGroups& lists) {
   std::regex exampleLine(R"(^ +(?:under )?\(([a-z]+)\): ([a-z]+(?:, [a-z]+)*)\r?$)");
   size_t examples = 0;
   std::istringstream in(text);
@@ -101,7 +91,7 @@ struct Claim {
 };
 
 void CheckClaims(std::span<const Claim> claims, const std::filesystem::path& dir,
-                 const Lists& lists) {
+                 const ListGroups& lists) {
   for (const Claim& c : claims) {
     SCOPED_TRACE(std::string(c.page) + ": " + c.phrase);
     EXPECT_NE(Flowed(ReadFile(dir / c.page)).find(c.phrase), std::string::npos)
@@ -113,7 +103,7 @@ void CheckClaims(std::span<const Claim> claims, const std::filesystem::path& dir
 }  // namespace
 
 TEST(HelpPages, WordsTheyPlaceOnAListAreThere) {
-  Lists lists = AllLists();
+  ListGroups lists = ReadListGroups(kData);
   size_t examples = 0;
   for (const char* page : kHelpPages)
     examples += CheckExampleLines(page, ReadFile(kData / page), lists);
@@ -194,7 +184,7 @@ TEST(HelpPages, WordsTheyPlaceOnAListAreThere) {
 // The British set's own pages, against the British lists: their examples, and what their prose
 // says of British speech.
 TEST(HelpPages, BritishPagesPlaceTheirWordsOnTheBritishLists) {
-  Lists lists = AllLists(kBritish);
+  ListGroups lists = ReadListGroups(kBritish);
   size_t examples = 0;
   for (const char* page : kBritishPages)
     examples += CheckExampleLines(page, ReadFile(kBritish / page), lists);

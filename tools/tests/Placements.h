@@ -1,12 +1,12 @@
-// Tables of where the committed lists put pairs of words: on one page in one group, or nowhere
-// together.
+// The committed lists read group by group, and tables of where they put pairs of words: on one
+// page in one group, or nowhere together.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
-#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,16 +23,15 @@ struct Placement {
   const char* page;  // where they rhyme, or empty: nowhere
 };
 
-// Each list's groups, by file name.
-using ListGroups = std::map<std::string, std::vector<std::set<std::string>>>;
+// Each list's groups, by file name, each head first.
+using ListGroups = std::map<std::string, std::vector<std::vector<std::string>>>;
 
 inline ListGroups ReadListGroups(const std::filesystem::path& dir) {
   ListGroups lists;
   for (const Vowel& v : kVowels)
     for (int t = 1; t <= 3; ++t) {
       std::string file = PageName(v.code, static_cast<Type>(t));
-      for (const auto& g : ReadGroups(ReadFile(dir / file)))
-        lists[file].emplace_back(g.begin(), g.end());
+      lists[file] = ReadGroups(ReadFile(dir / file));
     }
   return lists;
 }
@@ -43,7 +42,9 @@ inline bool Together(const ListGroups& lists, const std::string& a, const std::s
   for (const auto& [file, groups] : lists)
     if (page.empty() || file == page)
       for (const auto& g : groups)
-        if (g.count(a) && g.count(b)) return true;
+        if (std::find(g.begin(), g.end(), a) != g.end() &&
+            std::find(g.begin(), g.end(), b) != g.end())
+          return true;
   return false;
 }
 
