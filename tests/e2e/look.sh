@@ -10,12 +10,6 @@ looks() {
   grab "$work/screen.ppm"
   atspi looks "$1" "$2" "$work/screen.ppm" || die "$case: no control '$2' in '$1'"
 }
-focus_is() { [ "$(atspi focus "$1")" = "$2" ]; }
-continue_on() {
-  xdotool key Return
-  wait_for 10 no_window "Title Page" || die "$case: Continue left the title page up"
-  wait_active RhymesForm
-}
 
 # Neither the start nor Continue moves the focus by a key; the focused control must look other
 # than it does once the focus has gone.

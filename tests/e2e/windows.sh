@@ -21,7 +21,6 @@ pages() {
 lf() { tr -d '\r' <"$data/$1" >"$work/$1.lf" && echo "$work/$1.lf"; }
 
 place() { atspi place RhymesForm "$1"; }
-focus_is() { [ "$(atspi focus "$1")" = "$2" ]; }
 expect_focus() {
   wait_for 10 focus_is "$1" "$2" || fail "$case: focus in '$1' on '$(atspi focus "$1")', not '$2'"
 }
@@ -39,11 +38,6 @@ open_box() { box=$(wait_window Versewell 10); }
 answer_box() {
   xdotool key Return
   wait_for 10 no_window Versewell || die "$case: OK did not close the error box"
-  wait_active RhymesForm
-}
-continue_on() {
-  xdotool key Return
-  wait_for 10 no_window "Title Page" || die "$case: Continue left the title page up"
   wait_active RhymesForm
 }
 allowed() { xprop -id "$1" -notype _NET_WM_ALLOWED_ACTIONS; }

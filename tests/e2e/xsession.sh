@@ -106,9 +106,17 @@ active_is() { [ "$(active_name)" = "$1" ]; }
 wait_active() {
   wait_for 15 active_is "$1" || die "'$1' did not become active (active: '$(active_name)')"
 }
+# continue_on: Enter on the title page's Continue, which leaves the main window active alone.
+continue_on() {
+  xdotool key Return
+  wait_for 10 no_window "Title Page" || die "${case:+$case: }Continue left the title page up"
+  wait_active RhymesForm
+}
 
 # The accessibility tree, as the program reports it.
 atspi() { /usr/bin/python3 "$here/atspi.py" "$@"; }
+# focus_is TITLE "ROLE: NAME": the window's focused control, as `atspi.py focus` prints it.
+focus_is() { [ "$(atspi focus "$1")" = "$2" ]; }
 
 # text_is TITLE FILE: the window's display holds FILE's text (as Qt reports it, LF line ends).
 text_is() { atspi text "$1" 2>/dev/null | cmp -s - "$2"; }
