@@ -20,9 +20,7 @@ start_accessibility
 start_app "$work/pages" "$bin"
 
 # Start: the title page over the main window, and active.
-title=$(wait_window "Title Page")
-main=$(wait_window RhymesForm)
-wait_active "Title Page"
+wait_started
 [ "$(xprop -id "$main" -notype WM_NAME)" = 'WM_NAME = "RhymesForm"' ] ||
   fail "main window title: $(xprop -id "$main" WM_NAME)"
 [ "$(xprop -id "$main" -notype WM_CLASS)" = 'WM_CLASS = "versewell", "Versewell"' ] ||

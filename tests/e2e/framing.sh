@@ -22,9 +22,7 @@ wm_replaced() { [ "$(xprop -root -notype _NET_SUPPORTING_WM_CHECK)" != "$first_w
 wait_for 15 wm_replaced || die "openbox did not take the rules"
 
 start_app "$data" "$bin"
-title=$(wait_window "Title Page")
-main=$(wait_window RhymesForm)
-wait_active "Title Page"
+wait_started
 title_framed() { [[ $(frame_rect "$title") == *+6+21 ]]; }
 wait_for 5 title_framed || fail "title page frame at $(frame_rect "$title"), not at 6, 21"
 [[ $(frame_rect "$main") == *+5+18 ]] || fail "main window frame at $(frame_rect "$main")"

@@ -52,9 +52,7 @@ for row in "${cases[@]}"; do
   esac
   grown=$(awk "BEGIN {print $dpi / 96 / $scale}")
   start_app "$data" env "${env[@]}" "$bin"
-  title=$(wait_window "Title Page")
-  main=$(wait_window RhymesForm)
-  wait_active "Title Page"
+  wait_started
   before=$failures
 
   [[ $(frame_rect "$main") == *+5+18 ]] || fail "$case: main window frame at $(frame_rect "$main")"

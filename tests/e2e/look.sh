@@ -71,9 +71,7 @@ for row in "${cases[@]}"; do
   # shellcheck disable=SC2207
   [ "$desktop" = - ] || env=($("$desktop"))
   start_app "$data" env "${env[@]}" "$bin"
-  wait_window "Title Page" >/dev/null
-  main=$(wait_window RhymesForm)
-  wait_active "Title Page"
+  wait_started
   before=$failures
   "$case"
   [ "$(active_name)" = RhymesForm ] || xdotool windowactivate --sync "$main"

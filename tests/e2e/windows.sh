@@ -206,9 +206,7 @@ for row in "${cases[@]}"; do
   [ "$reader" = listens ] && listen
   # shellcheck disable=SC2086
   start_app "$(pages $missing)" "$bin"
-  title=$(wait_window "Title Page")
-  main=$(wait_window RhymesForm)
-  wait_active "Title Page"
+  wait_started
   before=$failures
   "$case"
   [ "$(active_name)" = RhymesForm ] || xdotool windowactivate --sync "$main"

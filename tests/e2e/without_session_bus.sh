@@ -9,9 +9,7 @@ source "$(dirname "$0")/xsession.sh"
 start_x
 unset DBUS_SESSION_BUS_ADDRESS
 start_app "$data" "$bin"
-wait_window "Title Page" >/dev/null
-wait_window RhymesForm >/dev/null
-wait_active "Title Page"
+wait_started
 xdotool key Return
 wait_active RhymesForm
 exit_by_menu

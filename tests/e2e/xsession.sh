@@ -106,6 +106,13 @@ active_is() { [ "$(active_name)" = "$1" ]; }
 wait_active() {
   wait_for 15 active_is "$1" || die "'$1' did not become active (active: '$(active_name)')"
 }
+# wait_started [SECONDS]: the program's start, the title page up within SECONDS (15 unless told)
+# over the main window, and active. Sets title and main to the two windows.
+wait_started() {
+  title=$(wait_window "Title Page" "${1:-15}")
+  main=$(wait_window RhymesForm)
+  wait_active "Title Page"
+}
 # continue_on: Enter on the title page's Continue, which leaves the main window active alone.
 continue_on() {
   xdotool key Return
@@ -185,10 +192,8 @@ finish_app() {
 # copy_first_list [SECONDS]: from the title page, up within SECONDS (15 unless told), to the main
 # window's first rhyme list, A.1, and all of its display copied to the clipboard.
 copy_first_list() {
-  local main
-  wait_window "Title Page" "${1:-15}" >/dev/null
-  main=$(wait_window RhymesForm)
-  wait_active "Title Page"
+  local title main  # wait_started sets these; kept from the caller
+  wait_started "$@"
   xdotool key Return
   wait_active RhymesForm
   # Focus starts on Single; Tab goes to (ay), Down shows (ah) and Up (ay) again: A.1. Then all
