@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # layout.sh VERSEWELL DATA_DIR: both windows at 96, 144 and 192 dots per inch, with Qt's own
-# scaling on and off, and at 144 with Qt scaling by whole pixels only. Whoever scales, the windows come out the designed size times the density
-# over 96, once, with their outer corners at the designed screen pixels; a label grows with them,
-# and no caption of a button or group box is cut.
+# scaling on and off, and at 144 with Qt scaling by whole pixels only. Whoever scales, the windows
+# come out the designed size times the density over 96, once, with their outer corners at the
+# designed screen pixels; a label grows with them, and no caption of a button or group box is cut.
 set -euo pipefail
 bin=$(realpath "$1") data=$(realpath "$2")
 source "$(dirname "$0")/xsession.sh"
