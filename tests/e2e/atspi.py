@@ -195,10 +195,10 @@ def read_ppm(path):
 
 
 def has_ink(picture, left, right, top, bottom):
-    width, height, pixels = picture
+    width, height, _ = picture
     for y in range(max(top, 0), min(bottom, height)):
         for x in range(max(left, 0), min(right, width)):
-            r, g, b = pixels[(y * width + x) * 3:(y * width + x) * 3 + 3]
+            r, g, b = pixel(picture, x, y)
             if r * 299 + g * 587 + b * 114 < INK * 1000:
                 return True
     return False

@@ -31,7 +31,7 @@ expect_text() {
 # top-left corner; by default where a radio button's circle is, right of its caption.
 click() {
   local x y
-  read -r x y _ < <(atspi place RhymesForm "$1") || die "$case: no control '$1'"
+  read -r x y < <(place "$1") || die "$case: no control '$1'"
   xdotool mousemove --window "$main" $((x + ${2:-42})) $((y + ${3:-8})) click 1
 }
 open_box() { box=$(wait_window Versewell 10); }
