@@ -22,10 +22,18 @@ QString firstComplaint;
 bool toolkitStarting = true;
 bool starting = true;
 
+// Qt's X11 plugin names the display it could not reach, and nothing at all when none was named.
+QString StartFailure(const QString& complaint) {
+  if (complaint.startsWith(QLatin1String("could not connect to display")) &&
+      qEnvironmentVariableIsEmpty("DISPLAY"))
+    return QStringLiteral("DISPLAY is not set");
+  return complaint;
+}
+
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtFatalMsg && starting) {
     const QString reason = toolkitStarting && !firstComplaint.isEmpty()
-                               ? firstComplaint
+                               ? StartFailure(firstComplaint)
                                : message.section(QLatin1Char('\n'), 0, 0);
     std::fprintf(stderr, "versewell: cannot start: %s\n", qPrintable(reason));
     std::_Exit(1);
