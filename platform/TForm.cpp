@@ -4,7 +4,9 @@
 #include <QFontMetrics>
 #include <QLayout>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include "Ansi.h"
@@ -50,18 +52,36 @@ void TForm::showEvent(QShowEvent* event) {
 }
 
 // Window managers offer maximise only to windows that can be resized. Resizing is allowed in one
-// step, from the designed size straight to the screen's free area, so that dragging the border
-// leaves the window as it is; the window manager takes its frame, as it draws it maximised, off
-// that area.
+// step, from the designed size straight to the screen's free area, so that most drags of the
+// border leave the window as it is; the window manager takes its frame, as it draws it maximised,
+// off that area. A drag that reaches the one step anyway is undone by resizeEvent.
 void TForm::AllowMaximising() {
   const QScreen* where = screen();
   if (!where) return;
   const QSize designed = size();
+  designedSize_ = designed;
   const QSize largest = designed.expandedTo(where->availableGeometry().size());
   setMaximumSize(largest);
   setBaseSize(designed);
   setSizeIncrement(QSize(qMax(1, largest.width() - designed.width()),
                          qMax(1, largest.height() - designed.height())));
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (designedSize_.isEmpty() || event->size() == designedSize_ || keepPending_) return;
+  // The window manager may say that the window is maximised only after it has resized it.
+  keepPending_ = true;
+  QTimer::singleShot(0, this, &TForm::KeepDesignedSize);
+}
+
+void TForm::KeepDesignedSize() {
+  keepPending_ = false;
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen) ||
+      WindowFrame::Maximised(windowHandle()) || size() == designedSize_)
+    return;
+  if (!WindowFrame::Resize(windowHandle(), designedSize_ * devicePixelRatio()))
+    resize(designedSize_);
 }
 
 int TForm::MeasuredTextHeight() const { return QFontMetrics(font()).height(); }

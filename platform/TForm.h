@@ -38,13 +38,18 @@ class TForm : public QMainWindow {
   void changeEvent(QEvent* event) override;
   // The designed position is that of the outer frame, which only the native window can say.
   void showEvent(QShowEvent* event) override;
+  // Only maximising changes the size: a drag of the border that reached another size is undone.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void AllowMaximising();
+  void KeepDesignedSize();
   int MeasuredTextHeight() const;
   void ScaleControls(QWidget* parent, int measured);
 
   QPoint designedPosition_;
+  QSize designedSize_;
+  bool keepPending_ = false;
   double scaleRatio_ = 1;
   bool placed_ = false;
   std::vector<QPointer<QWidget>> minimisedWithMain_;

@@ -158,6 +158,33 @@ void Flush() {
   if (xcb_connection_t* connection = Connection()) xcb_flush(connection);
 }
 
+bool Maximised(QWindow* window) {
+  xcb_connection_t* connection = Connection();
+  if (!connection || !window || !window->handle()) return false;
+  const auto reply = Property(connection, static_cast<xcb_window_t>(window->winId()),
+                              Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32);
+  if (!reply || reply->format != 32) return false;
+  const auto* states = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+  const auto count = static_cast<std::size_t>(xcb_get_property_value_length(reply.get()) / 4);
+  const xcb_atom_t large[] = {Atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT"),
+                              Atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+                              Atom(connection, "_NET_WM_STATE_FULLSCREEN")};
+  return std::any_of(states, states + count, [&](xcb_atom_t state) {
+    return std::find(std::begin(large), std::end(large), state) != std::end(large);
+  });
+}
+
+bool Resize(QWindow* window, QSize size) {
+  xcb_connection_t* connection = Connection();
+  if (!connection || !window || !window->handle()) return false;
+  const std::uint32_t values[] = {static_cast<std::uint32_t>(size.width()),
+                                  static_cast<std::uint32_t>(size.height())};
+  xcb_configure_window(connection, static_cast<xcb_window_t>(window->winId()),
+                       XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+  xcb_flush(connection);
+  return true;
+}
+
 bool PlaceFrame(QWindow* window, QPoint corner) {
   xcb_connection_t* connection = Connection();
   if (!connection || !window) return false;

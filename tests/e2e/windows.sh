@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # windows.sh VERSEWELL DATA_DIR: how the program's windows behave under a window manager, one
 # case of the table at the end per start of the program: the focus after the error box, restoring
-# after minimise, the error box's own commands, placement by the outer frame, maximise, the title
-# page's own boxes, and what a screen reader hears.
+# after minimise, the error box's own commands, placement by the outer frame, no resize by a drag,
+# maximise, the title page's own boxes, and what a screen reader hears.
 set -euo pipefail
 bin=$(realpath "$1") data=$(realpath "$2")
 source "$(dirname "$0")/xsession.sh"
@@ -41,6 +41,18 @@ answer_box() {
   wait_active RhymesForm
 }
 allowed() { xprop -id "$1" -notype _NET_WM_ALLOWED_ACTIONS; }
+# drag_to_corner WINDOW: the frame's bottom-right corner dragged, as a user would, to the
+# screen's; the frame is then to be as it was.
+drag_to_corner() {
+  local before w h x y
+  before=$(frame_rect "$1")
+  IFS='x+' read -r w h x y <<<"$before"
+  xdotool mousemove $((x + w - 2)) $((y + h - 2)) mousedown 1
+  xdotool sleep 0.1 mousemove 700 600 sleep 0.1 mousemove 1023 767 sleep 0.1 mouseup 1
+  sleep 0.5
+  [ "$(frame_rect "$1")" = "$before" ] ||
+    fail "$case: dragged to the screen's corner, $before became $(frame_rect "$1")"
+}
 
 # Each case starts the program over its pages, with the title page active.
 keyboard_onto_missing_list() {
@@ -113,13 +125,10 @@ placed_by_outer_corner_and_maximised() {
   [[ $(frame_rect "$title") == *+6+21 ]] || fail "$case: title page frame at $(frame_rect "$title")"
   [[ $(allowed "$title") == *MAXIMIZE_HORZ* ]] || fail "$case: the title page cannot be maximised"
   continue_on
-  local normal designed
+  local normal designed size
   normal=$(frame_rect "$main")
-  designed=$(place "$DISPLAY_NAME")
-  # Dragging the border does not resize the window.
-  xdotool windowsize "$main" 700 500
-  sleep 0.3
-  [ "$(frame_rect "$main")" = "$normal" ] || fail "$case: resized to $(frame_rect "$main")"
+  designed=$(place "$DISPLAY_NAME") size=$(atspi size RhymesForm "$DISPLAY_NAME")
+  drag_to_corner "$main"
   # A double click on the title bar maximises; the controls stay at their designed place.
   xdotool mousemove 300 28 click --repeat 2 --delay 80 1
   wait_for 10 maximised || die "$case: a double click on the title bar did not maximise"
@@ -128,6 +137,8 @@ placed_by_outer_corner_and_maximised() {
   ((w >= 1014 && h >= 758 && x == 0 && y == 0)) || fail "$case: maximised to ${w}x$h+$x+$y"
   [ "$(place "$DISPLAY_NAME")" = "$designed" ] ||
     fail "$case: maximised, the display moved from $designed to $(place "$DISPLAY_NAME")"
+  [ "$(atspi size RhymesForm "$DISPLAY_NAME")" = "$size" ] ||
+    fail "$case: maximised, the display grew from $size to $(atspi size RhymesForm "$DISPLAY_NAME")"
   xdotool mousemove 300 8 click --repeat 2 --delay 80 1
   wait_for 10 not_maximised || die "$case: a second double click did not restore"
   [ "$(frame_rect "$main")" = "$normal" ] || fail "$case: restored to $(frame_rect "$main")"
@@ -135,6 +146,7 @@ placed_by_outer_corner_and_maximised() {
 title_page_boxes_act_on_it_alone() {
   local normal w h x y
   normal=$(frame_rect "$title")
+  drag_to_corner "$title"
   xdotool mousemove 300 30 click --repeat 2 --delay 80 1
   wait_for 10 maximised "$title" || die "$case: a double click on its title bar did not maximise it"
   IFS='x+' read -r w h x y <<<"$(frame_rect "$title")"
