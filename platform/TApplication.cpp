@@ -147,21 +147,37 @@ void TApplication::ShowException(const std::exception& failure) {
 
 namespace {
 
-// The box has no minimise command of its own; a window manager that offers one anyway would hide
-// it and leave the program's windows disabled with nothing to answer, so it comes straight back.
+// Restores a minimised window to the state it had before.
+void Unminimise(QWidget& window) {
+  if (!window.isMinimized()) return;
+  if (window.windowState() & Qt::WindowMaximized)
+    window.showMaximized();
+  else
+    window.showNormal();
+}
+
+// The program's windows are disabled under the box, and a window manager's minimise command is the
+// one thing that still reaches them. Whatever it minimises comes straight back: the box itself,
+// which would otherwise leave nothing to answer, or a form, after which the box takes the keyboard
+// again; so OK returns to the windows as the box found them.
 class StayUp : public QObject {
  public:
-  using QObject::QObject;
+  explicit StayUp(QWidget& box) : box_(box) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* box = static_cast<QWidget*>(watched);
-    if (event->type() == QEvent::WindowStateChange && box->isMinimized())
-      QTimer::singleShot(0, box, [box] {
-        box->showNormal();
-        box->raise();
-        box->activateWindow();
-      });
+    if (event->type() != QEvent::WindowStateChange) return false;
+    QPointer<QWidget> window = static_cast<QWidget*>(watched);
+    QWidget* box = &box_;
+    if (window == box && !box->isMinimized()) return false;
+    QTimer::singleShot(0, box, [window, box] {
+      if (window) Unminimise(*window);
+      box->raise();
+      box->activateWindow();
+    });
     return false;
   }
+
+ private:
+  QWidget& box_;
 };
 
 }  // namespace
@@ -180,11 +196,23 @@ void TApplication::ShowModalBox(QMessageBox& box) {
       form->setEnabled(false);
     }
   box.setWindowModality(Qt::ApplicationModal);
-  StayUp stayUp;
+  StayUp stayUp(box);
   box.installEventFilter(&stayUp);
+  std::vector<QPointer<TForm>> shown;
+  for (const Disabled& window : disabled)
+    if (!window.form->isMinimized()) {
+      window.form->installEventFilter(&stayUp);
+      shown.push_back(window.form);
+    }
   if (boxHook_) QTimer::singleShot(0, &box, [this, &box] { boxHook_(box); });
   box.exec();
   box.removeEventFilter(&stayUp);
+  for (const QPointer<TForm>& form : shown)
+    if (form) {
+      form->removeEventFilter(&stayUp);
+      // Minimised as OK was pressed, before the filter could bring it back.
+      Unminimise(*form);
+    }
   for (const Disabled& window : disabled) {
     if (!window.form) continue;
     window.form->setEnabled(true);

@@ -170,7 +170,9 @@ void TForm::changeEvent(QEvent* event) {
       if (form) form->showNormal();
     minimisedWithMain_.clear();
     // The forms come back in creation order; the one that was active takes the keyboard again.
-    if (QWidget* active = activeBeforeMinimising_; active && active->isVisible()) {
+    // Under the error box the forms are disabled, and the box keeps the keyboard.
+    if (QWidget* active = activeBeforeMinimising_;
+        active && active->isVisible() && active->isEnabled()) {
       active->raise();
       active->activateWindow();
     }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # windows.sh VERSEWELL DATA_DIR: how the program's windows behave under a window manager, one
 # case of the table at the end per start of the program: the focus after the error box, restoring
-# after minimise, the error box's own commands, placement by the outer frame, no resize by a drag,
-# maximise, the title page's own boxes, and what a screen reader hears.
+# after minimise, the error box's own commands, a minimise under it, placement by the outer frame,
+# no resize by a drag, maximise, the title page's own boxes, and what a screen reader hears.
 set -euo pipefail
 bin=$(realpath "$1") data=$(realpath "$2")
 source "$(dirname "$0")/xsession.sh"
@@ -120,6 +120,21 @@ error_box_commands() {
   answer_box
   [ "$(atspi enabled RhymesForm)" = yes ] || fail "$case: the main window stays disabled after OK"
 }
+# With the title page still up: minimising the main window under the box would take both forms.
+minimise_under_the_error_box() {
+  xdotool windowactivate "$main"
+  wait_active RhymesForm
+  click "(eh)"
+  open_box
+  xdotool windowminimize "$main"
+  sleep 0.3
+  wait_window RhymesForm 5 >/dev/null
+  wait_window "Title Page" 5 >/dev/null
+  wait_active Versewell
+  answer_box
+  [ -n "$(window "Title Page")" ] || fail "$case: the title page did not come back"
+  expect_focus RhymesForm "radio button: (eh) (checked)"
+}
 placed_by_outer_corner_and_maximised() {
   [[ $(frame_rect "$main") == *+5+18 ]] || fail "$case: main window frame at $(frame_rect "$main")"
   [[ $(frame_rect "$title") == *+6+21 ]] || fail "$case: title page frame at $(frame_rect "$title")"
@@ -208,6 +223,7 @@ cases=(
   "missing_help_page_unchecks_focused_button  -        Vowel.Txt"
   "restore_gives_the_active_window_back       -"
   "error_box_commands                         -        Eh.1"
+  "minimise_under_the_error_box               -        Eh.1"
   "placed_by_outer_corner_and_maximised       -"
   "title_page_boxes_act_on_it_alone           -"
   "start_activates_each_window_once           listens"
