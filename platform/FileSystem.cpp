@@ -151,6 +151,26 @@ int File::Close() {
   return CloseDescriptor(std::exchange(fd_, -1));
 }
 
+// Not a page file's calls: no fault is asked for.
+void Spare::Take() {
+  Release();
+  std::vector<int> opened;
+  while (opened.size() < 2 * count_) {
+    const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) break;
+    opened.push_back(fd);
+  }
+  const std::size_t keep = opened.size() > count_ ? opened.size() - count_ : 0;
+  for (std::size_t i = keep; i < opened.size(); ++i) ::close(opened[i]);
+  opened.resize(keep);
+  fds_ = std::move(opened);
+}
+
+void Spare::Release() {
+  for (const int fd : fds_) ::close(fd);
+  fds_.clear();
+}
+
 void SetFaultHook(FaultHook hook) { Hook() = std::move(hook); }
 
 }  // namespace FileSystem

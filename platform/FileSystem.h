@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The old file system's view of the current directory: a bare name, letters matched without
 // regard to case, at most the first 79 characters of it used. Every call the program makes to the
@@ -46,6 +47,26 @@ class File {
   int fd_ = -1;
   std::int64_t size_ = 0;
   std::string entry_;
+};
+
+// Descriptors held in reserve while the program runs, for what must still work when every other
+// one is taken: given up just before the need, taken back after it. Held from construction.
+class Spare {
+ public:
+  explicit Spare(std::size_t count) : count_(count) { Take(); }
+  ~Spare() { Release(); }
+  Spare(const Spare&) = delete;
+  Spare& operator=(const Spare&) = delete;
+
+  // Takes back as many as it can while as many again stay free: the toolkit too may need one at
+  // any time (each new thread does), and would end the program without it.
+  void Take();
+  void Release();
+  std::size_t Held() const { return fds_.size(); }
+
+ private:
+  std::size_t count_;
+  std::vector<int> fds_;
 };
 
 // The calls File makes of the operating system.

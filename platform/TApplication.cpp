@@ -129,7 +129,26 @@ void TApplication::HandleException(const std::exception& failure) {
   ShowException(failure);
 }
 
+namespace {
+
+// The X server hands Qt each new window's shared drawing memory as a descriptor: without one free
+// the box comes up blank and the connection breaks.
+class Lent {
+ public:
+  explicit Lent(FileSystem::Spare& spare) : spare_(spare) { spare_.Release(); }
+  ~Lent() { spare_.Take(); }
+  Lent(const Lent&) = delete;
+  Lent& operator=(const Lent&) = delete;
+
+ private:
+  FileSystem::Spare& spare_;
+};
+
+}  // namespace
+
 void TApplication::ShowException(const std::exception& failure) {
+  // Taken back once the box is gone.
+  const Lent lent(spare_);
   const auto* own = dynamic_cast<const Exception*>(&failure);
   QMessageBox box(
       QMessageBox::Critical, AnsiToQString(std::string_view(title_).substr(0, kCaptionLength)),

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FileSystem.h"
 #include "FrontFirstPainting.h"
 #include "ShortString.h"
 #include "TForm.h"
@@ -62,6 +63,10 @@ class TApplication {
   // active window is active again afterwards.
   void ShowModalBox(QMessageBox& box);
 
+  // What a box's window takes at most at once: its shared drawing memory, and the image format
+  // plugins the first box's icon loads.
+  static constexpr std::size_t kSpareDescriptors = 8;
+
   // Qt keeps its command line for the life of its application object, so these come first.
   std::string programName_;
   int qtArgc_ = 1;
@@ -74,6 +79,9 @@ class TApplication {
   QPointer<TForm> lastActive_;
   FrontFirstPainting frontFirst_;
   BoxHook boxHook_;
+  // Given up while the error box is up: its window needs descriptors of its own, and the failure
+  // it reports may be that none is left.
+  FileSystem::Spare spare_{kSpareDescriptors};
 };
 
 extern TApplication* Application;

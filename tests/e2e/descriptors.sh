@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Versewell developers
+# SPDX-License-Identifier: MIT
+#
+# descriptors.sh VERSEWELL DATA_DIR: the running program's descriptor limit lowered (prlimit) to
+# leave it one descriptor, or none, when a page is chosen: the error box says which open failed,
+# takes OK, and once the limit is raised again the next page shows.
+set -euo pipefail
+bin=$(realpath "$1") data=$(realpath "$2")
+source "$(dirname "$0")/xsession.sh"
+
+command -v prlimit >/dev/null || { echo "SKIP: prlimit is not installed"; exit $SKIP; }
+
+# The program's open descriptors, once two looks half a second apart agree: Qt opens and closes
+# some of its own while it settles.
+descriptors() { ls "/proc/$app_pid/fd" | sort -n | tr '\n' ' '; }
+settled_descriptors() {
+  local last= now
+  for _ in $(seq 20); do
+    now=$(descriptors)
+    [ "$now" = "$last" ] && { echo "$now"; return; }
+    last=$now
+    sleep 0.5
+  done
+  die "$case: the program's descriptors did not settle"
+}
+# leave N: lowers the soft limit so that exactly N descriptor numbers below it are free.
+leave() {
+  local limit
+  limit=$(settled_descriptors | tr ' ' '\n' | awk -v n="$1" '
+    NF {used[$1] = 1}
+    END {for (fd = 0; ; fd++) if (!(fd in used)) {if (n-- == 0) {print fd; exit}}}')
+  prlimit --pid "$app_pid" --nofile="$limit": || die "$case: prlimit could not lower the limit"
+}
+
+start_x
+start_accessibility
+
+# case       left  message
+cases=(
+  "one_left  1     Cannot open file Ah.1."
+  "none_left 0     Too many open files."
+)
+for row in "${cases[@]}"; do
+  read -r case left message <<<"$row"
+  before=$failures
+  start_app "$data" "$bin"
+  wait_started
+  continue_on
+  xdotool key Tab  # (ay)
+  soft=$(prlimit --pid "$app_pid" --nofile --raw --noheadings --output SOFT)
+  leave "$left"
+  xdotool key Down  # (ah): Ah.1
+  wait_window Versewell 10 >/dev/null
+  printf 'alert message: Versewell\n  graphic: \n  label: %s\n  panel: \n    push button: OK\n' \
+    "$message" >"$work/box.expected"
+  wait_for 10 tree_is Versewell "$work/box.expected" || {
+    fail "$case: the error box is not '$message' with one OK button:"
+    diff "$work/box.expected" "$work/tree" >&2 || true
+  }
+  xdotool key Return
+  wait_for 10 no_window Versewell || die "$case: OK did not close the error box"
+  wait_active RhymesForm
+  prlimit --pid "$app_pid" --nofile="$soft": || die "$case: prlimit could not raise the limit"
+  xdotool key Down  # (at)
+  tr -d '\r' <"$data/At.1" >"$work/At.1.lf"
+  wait_for 10 text_is RhymesForm "$work/At.1.lf" ||
+    fail "$case: with descriptors free again, (at) did not show At.1"
+  exit_by_menu
+  [ $failures -eq "$before" ] && echo "ok: $case"
+done
+
+[ $failures -eq 0 ] && echo "descriptors: all checks passed"
+exit $((failures > 0))
