@@ -131,24 +131,32 @@ void TApplication::HandleException(const std::exception& failure) {
 
 namespace {
 
-// The X server hands Qt each new window's shared drawing memory as a descriptor: without one free
-// the box comes up blank and the connection breaks.
+// The X server hands Qt each new window's shared drawing memory as a descriptor, mapped into the
+// address space: without a descriptor free the box comes up blank and the connection breaks, and
+// without room Qt ends the program.
 class Lent {
  public:
-  explicit Lent(FileSystem::Spare& spare) : spare_(spare) { spare_.Release(); }
-  ~Lent() { spare_.Take(); }
+  Lent(FileSystem::Spare& spare, Memory::Reserve& reserve) : spare_(spare), reserve_(reserve) {
+    spare_.Release();
+    reserve_.Release();
+  }
+  ~Lent() {
+    reserve_.Take();
+    spare_.Take();
+  }
   Lent(const Lent&) = delete;
   Lent& operator=(const Lent&) = delete;
 
  private:
   FileSystem::Spare& spare_;
+  Memory::Reserve& reserve_;
 };
 
 }  // namespace
 
 void TApplication::ShowException(const std::exception& failure) {
   // Taken back once the box is gone.
-  const Lent lent(spare_);
+  const Lent lent(spare_, reserve_);
   const auto* own = dynamic_cast<const Exception*>(&failure);
   QMessageBox box(
       QMessageBox::Critical, AnsiToQString(std::string_view(title_).substr(0, kCaptionLength)),

@@ -10,6 +10,7 @@
 
 #include "FileSystem.h"
 #include "FrontFirstPainting.h"
+#include "Memory.h"
 #include "ShortString.h"
 #include "TForm.h"
 
@@ -66,6 +67,7 @@ class TApplication {
   // What a box's window takes at most at once: its shared drawing memory, and the image format
   // plugins the first box's icon loads.
   static constexpr std::size_t kSpareDescriptors = 8;
+  static constexpr std::size_t kReserveBytes = std::size_t{64} << 20;
 
   // Qt keeps its command line for the life of its application object, so these come first.
   std::string programName_;
@@ -82,6 +84,8 @@ class TApplication {
   // Given up while the error box is up: its window needs descriptors of its own, and the failure
   // it reports may be that none is left.
   FileSystem::Spare spare_{kSpareDescriptors};
+  // The same for address space: the box loads its icon and maps its drawing memory.
+  Memory::Reserve reserve_{kReserveBytes};
 };
 
 extern TApplication* Application;

@@ -4,6 +4,10 @@
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <new>
+
+#include "Exceptions.h"
+#include "Memory.h"
 
 namespace {
 
@@ -67,7 +71,26 @@ void TMemoStrings::Assign(std::span<const std::string_view> lines) {
   SetText(text);
 }
 
-void TMemoStrings::SetText(std::string_view text) { memo_.setPlainText(AnsiToQString(text)); }
+namespace {
+// What QTextDocument takes for a text at most, measured on a page of one-letter lines, the worst:
+// each line is a block of its own, with its layout.
+constexpr std::size_t kDocumentBytesPerChar = 128;
+constexpr std::size_t kDocumentBytes = 1 << 20;
+}  // namespace
+
+// Qt's text document cannot fail an allocation without ending the program, so the room it will
+// take is asked for first.
+void TMemoStrings::SetText(std::string_view text) {
+  QString converted;
+  try {
+    converted = AnsiToQString(text);
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory("Out of memory");
+  }
+  if (!Memory::CanHave(kDocumentBytes + kDocumentBytesPerChar * text.size()))
+    throw EOutOfMemory("Out of memory");
+  memo_.setPlainText(converted);
+}
 
 void TMemoStrings::Clear() { memo_.clear(); }
 

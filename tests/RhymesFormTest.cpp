@@ -14,6 +14,7 @@
 
 #include "CaseName.h"
 #include "Fonts.h"
+#include "Memory.h"
 #include "TForm.h"
 #include "WindowFixture.h"
 
@@ -184,6 +185,24 @@ TEST_F(RhymesFormTest, DoubleClickChecksOnce) {
   QTest::mouseRelease(button, Qt::LeftButton, {}, at);
   EXPECT_EQ(errors, std::vector<std::string>{"File not found."});
   EXPECT_EQ(Checked(), (std::vector<std::string>{"btnSingle", "btnOh"}));
+}
+
+// Where the display's document would not get its room, the load fails as one that found no
+// memory for the text, and the page shows once there is room again.
+TEST_F(RhymesFormTest, NoRoomForTheDisplayTextIsOutOfMemory) {
+  std::size_t asked = 0;
+  Memory::SetFaultHook([&asked](std::size_t bytes) {
+    asked = bytes;
+    return false;
+  });
+  Click("btnOh");
+  Memory::SetFaultHook(nullptr);
+  EXPECT_EQ(errors, std::vector<std::string>{"Out of memory."});
+  EXPECT_EQ(Display(), "");
+  EXPECT_GT(asked, std::string_view("O.1").size());
+  Click("btnAh");
+  EXPECT_EQ(Display(), "Ah.1");
+  EXPECT_EQ(errors.size(), 1u);
 }
 
 TEST_F(RhymesFormTest, RadioButtonsAreRadioButtonsToScreenReaders) {

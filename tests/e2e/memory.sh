@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Versewell developers
+# SPDX-License-Identifier: MIT
+#
+# memory.sh VERSEWELL DATA_DIR: the running program's address space limited (prlimit --as) to
+# what it has mapped, and a little more, when the largest page is chosen: the error box says "Out
+# of memory.", takes OK, and once the limit is lifted the next page shows.
+set -euo pipefail
+bin=$(realpath "$1") data=$(realpath "$2")
+source "$(dirname "$0")/xsession.sh"
+
+command -v prlimit >/dev/null || { echo "SKIP: prlimit is not installed"; exit $SKIP; }
+
+# The largest page, of one-letter lines with LF alone: the display text that takes the most room.
+pages=$(mktemp -d "$work/pages.XXXXXX")
+cp "$data"/*.[123] "$data"/*.Txt "$pages/"
+head -c 32758 <(yes a) >"$pages/Ah.1"
+
+# The program's mapped address space in kB, once two looks half a second apart agree.
+mapped() { awk '/^VmSize:/ {print $2}' "/proc/$app_pid/status"; }
+settled_mapped() {
+  local last= now
+  for _ in $(seq 20); do
+    now=$(mapped)
+    [ "$now" = "$last" ] && { echo "$now"; return; }
+    last=$now
+    sleep 0.5
+  done
+  die "$case: the program's address space did not settle"
+}
+
+start_x
+start_accessibility
+
+# case          more_kB
+cases=(
+  "none_more    0"
+  "two_mb_more  2048"
+)
+for row in "${cases[@]}"; do
+  read -r case more <<<"$row"
+  before=$failures
+  start_app "$pages" "$bin"
+  wait_started
+  continue_on
+  xdotool key Tab  # (ay)
+  prlimit --pid "$app_pid" --as=$((($(settled_mapped) + more) * 1024)): ||
+    die "$case: prlimit could not limit the address space"
+  xdotool key Down  # (ah): Ah.1
+  wait_window Versewell 10 >/dev/null
+  printf 'alert message: Versewell\n  graphic: \n  label: Out of memory.\n  panel: \n    push button: OK\n' \
+    >"$work/box.expected"
+  wait_for 10 tree_is Versewell "$work/box.expected" || {
+    fail "$case: the error box is not 'Out of memory.' with one OK button:"
+    diff "$work/box.expected" "$work/tree" >&2 || true
+  }
+  xdotool key Return
+  wait_for 10 no_window Versewell || die "$case: OK did not close the error box"
+  wait_active RhymesForm
+  [ -z "$(atspi text RhymesForm)" ] || fail "$case: the display is not empty after the failure"
+  prlimit --pid "$app_pid" --as=unlimited: || die "$case: prlimit could not lift the limit"
+  xdotool key Down  # (at)
+  tr -d '\r' <"$pages/At.1" >"$work/At.1.lf"
+  wait_for 10 text_is RhymesForm "$work/At.1.lf" ||
+    fail "$case: with the limit lifted, (at) did not show At.1"
+  exit_by_menu
+  [ $failures -eq "$before" ] && echo "ok: $case"
+done
+
+[ $failures -eq 0 ] && echo "memory: all checks passed"
+exit $((failures > 0))
