@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <exception>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "Exceptions.h"
 #include "IconPixels.h"
@@ -63,25 +65,47 @@ QIcon ProgramIcon() {
   return icon;
 }
 
+// The names the program is installed under, each with its desktop entry. A dock tells the
+// windows of one entry from the other's by the instance name of their X window class, which Qt
+// takes from the program name, or by the desktop file name (on Wayland the application id).
+struct Edition {
+  std::string_view program;
+  const char* desktopFileName;
+};
+constexpr Edition kEditions[] = {
+    {"versewell", kDesktopFileName},
+    {"versewell-british", "org.versewell.versewell-british"},
+};
+
+// Any other name, a copy of the program renamed say, is the first.
+const Edition& EditionOf(const char* programPath) {
+  const std::string_view path = programPath ? programPath : "";
+  const std::string_view name = path.substr(path.find_last_of('/') + 1);
+  for (const Edition& edition : kEditions)
+    if (edition.program == name) return edition;
+  return kEditions[0];
+}
+
 }  // namespace
 
-void StartVersewell(TApplication& app) {
+void StartVersewell(TApplication& app, const char* desktopFileName) {
   // The name the desktop lists the program under; window titles stay the forms' own.
   QApplication::setApplicationName(QStringLiteral("Versewell"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.versewell.versewell"));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopFileName));
   QApplication::setWindowIcon(ProgramIcon());
   app.SetTitle("Versewell");
   app.CreateForm(RhymesForm);
   app.CreateForm(TitleForm);
 }
 
-int RunVersewell() {
+int RunVersewell(const char* programPath) {
   qInstallMessageHandler(StartupMessageHandler);
+  const Edition& edition = EditionOf(programPath);
   std::optional<TApplication> app;
   try {
-    app.emplace("versewell");
+    app.emplace(std::string(edition.program).c_str());
     toolkitStarting = false;
-    StartVersewell(*app);
+    StartVersewell(*app, edition.desktopFileName);
   } catch (const std::exception& failure) {
     const auto* own = dynamic_cast<const Exception*>(&failure);
     std::fprintf(stderr, "versewell: cannot start: %s: %s\n", own ? own->ClassName() : "exception",

@@ -1,3 +1,4 @@
 #include "Startup.h"
 
-int main() { return RunVersewell(); }
+// Only the program's own name is read: a dock tells the British entry's windows by it.
+int main(int argc, char** argv) { return RunVersewell(argc > 0 ? argv[0] : nullptr); }

@@ -19,11 +19,13 @@ done
 sizes=(16 32 48 64 128 256)
 expected=(
   "bin/versewell"
+  "bin/versewell-british"
   "share/applications/$id.desktop"
   "share/applications/$id-british.desktop"
   "share/metainfo/$id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$id.svg"
   "share/man/man1/versewell.1"
+  "share/man/man1/versewell-british.1"
   "share/doc/versewell/LICENSE"
   "share/doc/versewell/NOTICE"
 )
@@ -52,6 +54,10 @@ done
 bin=$root/bin/versewell
 [ -x "$bin" ] || fail "bin/versewell is not executable"
 [ "$(head -c 4 "$bin" 2>/dev/null | od -An -c | tr -d ' ')" = '177ELF' ] || fail "bin/versewell is not an ELF program"
+# The British entry's name for the program, and its manual page, are the same files.
+[ "$(readlink "$root/bin/versewell-british")" = versewell ] || fail "bin/versewell-british is not a link to versewell"
+[ "$(readlink "$root/share/man/man1/versewell-british.1")" = versewell.1 ] ||
+  fail "man1/versewell-british.1 is not a link to versewell.1"
 
 # Value of KEY in the [Desktop Entry] group.
 entry=$root/share/applications/$id.desktop
@@ -71,8 +77,9 @@ check_key StartupNotify true
 check_key Type Application
 entry=$root/share/applications/$id-british.desktop
 check_key Path "$prefix/share/versewell/pages-british"
-check_key Exec "$prefix/bin/versewell"
+check_key Exec "$prefix/bin/versewell-british"
 check_key Name "Versewell (British English)"
+check_key StartupWMClass versewell-british
 check_key Icon "$id"
 
 for size in "${sizes[@]}"; do

@@ -40,11 +40,13 @@ done
 id=org.versewell.versewell
 expected=(
   usr/bin/versewell
+  usr/bin/versewell-british
   usr/share/applications/$id.desktop
   usr/share/applications/$id-british.desktop
   usr/share/metainfo/$id.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/$id.svg
   usr/share/man/man1/versewell.1.gz
+  usr/share/man/man1/versewell-british.1.gz
   usr/share/doc/versewell/copyright
   usr/share/doc/versewell/changelog.gz
   usr/share/lintian/overrides/versewell

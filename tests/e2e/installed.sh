@@ -32,6 +32,18 @@ if ! clipboard_is "$page"; then
   fail "the display did not hold all of $path/A.1 (heading '$(head -n 1 "$page" | tr -d '\r')'); clipboard starts:"
   xclip -o -selection clipboard 2>/dev/null | head -n 3 >&2 || true
 fi
+# A dock puts a window under the entry whose StartupWMClass is its X class's instance name, or,
+# when no entry claims that, its class name; no other entry may claim the instance name.
+read -r instance class < <(xprop -id "$(window RhymesForm)" -notype WM_CLASS |
+  sed -n 's/^WM_CLASS = "\([^"]*\)", "\([^"]*\)"$/\1 \2/p')
+claim=$(key StartupWMClass)
+[ "$claim" = "$instance" ] || [ "$claim" = "$class" ] ||
+  fail "the main window's class ($instance, $class) is not the entry's StartupWMClass $claim"
+for other in "$stage$prefix"/share/applications/*.desktop; do
+  [ "$other" = "$entry" ] && continue
+  [ "$(sed -n 's/^StartupWMClass=//p' "$other")" = "$instance" ] &&
+    fail "${other##*/} claims this entry's windows too, by their instance name $instance"
+done
 if [ -n "$(window Versewell)" ]; then
   fail "an error box came up:"
   atspi tree Versewell >&2 || true
