@@ -72,8 +72,9 @@ void TMemoStrings::Assign(std::span<const std::string_view> lines) {
 }
 
 namespace {
-// What QTextDocument takes for a text at most, measured on a page of one-letter lines, the worst:
-// each line is a block of its own, with its layout.
+// The room QTextDocument takes for a text: a page of one-letter lines, the worst, where each line
+// is a block of its own with its layout, took between 64 and 85 bytes a character; the rest is
+// headroom.
 constexpr std::size_t kDocumentBytesPerChar = 128;
 constexpr std::size_t kDocumentBytes = 1 << 20;
 }  // namespace
