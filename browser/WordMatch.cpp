@@ -1,0 +1,155 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+#include "WordMatch.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <numeric>
+
+namespace {
+
+constexpr std::array<unsigned char, 256> MakeFoldTable() {
+  std::array<unsigned char, 256> table{};
+  for (std::size_t c = 0; c < table.size(); ++c) table[c] = static_cast<unsigned char>(c);
+  for (std::size_t c = 'A'; c <= 'Z'; ++c) table[c] = static_cast<unsigned char>(c + 0x20);
+  // Latin-1's capitals (not the multiplication sign), and the four capitals Windows-1252 adds.
+  for (std::size_t c = 0xC0; c <= 0xDE; ++c)
+    if (c != 0xD7) table[c] = static_cast<unsigned char>(c + 0x20);
+  table[0x8A] = 0x9A;  // S caron
+  table[0x8C] = 0x9C;  // OE
+  table[0x8E] = 0x9E;  // Z caron
+  table[0x9F] = 0xFF;  // Y diaeresis
+  return table;
+}
+constexpr std::array<unsigned char, 256> kFold = MakeFoldTable();
+
+unsigned char Fold(char c) { return kFold[static_cast<unsigned char>(c)]; }
+bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+
+// Horspool's search for a folded word in text of either case: a list is searched without
+// folding a copy of it first.
+class FoldedSearch {
+ public:
+  explicit FoldedSearch(std::string_view folded) : word_(folded) {
+    skip_.fill(folded.size());
+    for (std::size_t i = 0; i + 1 < folded.size(); ++i)
+      skip_[static_cast<unsigned char>(folded[i])] = folded.size() - 1 - i;
+  }
+  // The first place at or after `from` where the word stands, or npos.
+  std::size_t Find(std::string_view text, std::size_t from) const {
+    const std::size_t n = word_.size();
+    if (n == 0) return std::string_view::npos;
+    while (from + n <= text.size()) {
+      const unsigned char last = Fold(text[from + n - 1]);
+      if (last == static_cast<unsigned char>(word_[n - 1]) && Matches(text, from)) return from;
+      from += skip_[last];
+    }
+    return std::string_view::npos;
+  }
+
+ private:
+  bool Matches(std::string_view text, std::size_t at) const {
+    for (std::size_t i = 0; i + 1 < word_.size(); ++i)
+      if (Fold(text[at + i]) != static_cast<unsigned char>(word_[i])) return false;
+    return true;
+  }
+  std::string_view word_;
+  std::array<std::size_t, 256> skip_{};
+};
+
+// Whether the bytes between `from` and `to` of the line are spaces or tabs only.
+bool OnlySpaces(std::string_view line, std::size_t from, std::size_t to) {
+  return std::all_of(line.begin() + static_cast<std::ptrdiff_t>(from),
+                     line.begin() + static_cast<std::ptrdiff_t>(to), IsSpace);
+}
+
+// Whether the word at [at, at + length) of a line is a whole head or word of it as a group line.
+bool WholeItem(std::string_view line, std::size_t at, std::size_t length) {
+  const std::size_t colon = line.find(':');
+  if (colon == std::string_view::npos) return false;
+  const std::size_t end = at + length;
+  if (end <= colon) return OnlySpaces(line, 0, at) && OnlySpaces(line, end, colon);
+  if (at <= colon) return false;
+  const std::size_t before = line.find_last_of(":,", at - 1);
+  std::size_t after = line.find(',', end);
+  if (after == std::string_view::npos) after = line.size();
+  return OnlySpaces(line, before + 1, at) && OnlySpaces(line, end, after);
+}
+
+}  // namespace
+
+std::string_view TrimSpaces(std::string_view text) {
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string FoldCase(std::string_view text) {
+  std::string folded(text);
+  for (char& c : folded) c = static_cast<char>(Fold(c));
+  return folded;
+}
+
+std::optional<GroupLine> ParseGroupLine(std::string_view line) {
+  const std::size_t colon = line.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  GroupLine group{TrimSpaces(line.substr(0, colon)), {}};
+  if (group.head.empty()) return std::nullopt;
+  std::string_view rest = line.substr(colon + 1);
+  for (;;) {
+    const std::size_t comma = rest.find(',');
+    if (const std::string_view word = TrimSpaces(rest.substr(0, comma)); !word.empty())
+      group.words.push_back(word);
+    if (comma == std::string_view::npos) break;
+    rest.remove_prefix(comma + 1);
+  }
+  return group;
+}
+
+std::vector<WordMatch> MatchWord(std::string_view text, std::string_view foldedWord) {
+  std::vector<WordMatch> matches;
+  const FoldedSearch search(foldedWord);
+  std::size_t line = 0, counted = 0;  // lines ended before `counted`
+  for (std::size_t at = search.Find(text, 0); at != std::string_view::npos;) {
+    const std::size_t lineStart = at == 0 ? 0 : text.rfind('\n', at - 1) + 1;  // npos + 1 is 0
+    std::size_t lineEnd = text.find("\r\n", at);
+    if (lineEnd == std::string_view::npos) lineEnd = text.size();
+    line += static_cast<std::size_t>(
+        std::count(text.begin() + static_cast<std::ptrdiff_t>(counted),
+                   text.begin() + static_cast<std::ptrdiff_t>(lineStart), '\n'));
+    counted = lineStart;
+    const std::string_view lineText = text.substr(lineStart, lineEnd - lineStart);
+    // Later places of the word on this line are in the same group.
+    std::size_t next = lineEnd;
+    if (at + foldedWord.size() <= lineEnd && WholeItem(lineText, at - lineStart, foldedWord.size()))
+      matches.push_back({line, at - lineStart, foldedWord.size(), lineText});
+    else
+      next = at + 1;
+    at = search.Find(text, next);
+  }
+  return matches;
+}
+
+std::size_t EditDistance(std::string_view a, std::string_view b, std::size_t limit) {
+  const std::size_t gap = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+  if (gap > limit) return limit + 1;
+  // Three rows of the table: two back, one back, and the one being filled.
+  std::vector<std::size_t> older(b.size() + 1), previous(b.size() + 1), row(b.size() + 1);
+  std::iota(previous.begin(), previous.end(), std::size_t{0});
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    row[0] = i;
+    std::size_t best = row[0];
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t substitution = previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
+      row[j] = std::min({previous[j] + 1, row[j - 1] + 1, substitution});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        row[j] = std::min(row[j], older[j - 2] + 1);
+      best = std::min(best, row[j]);
+    }
+    if (best > limit) return limit + 1;  // no cell of a later row can be smaller
+    std::swap(older, previous);
+    std::swap(previous, row);
+  }
+  return std::min(previous[b.size()], limit + 1);
+}
