@@ -40,7 +40,8 @@ TFindDialog::TFindDialog(QWidget* owner) : QDialog(owner) {
   choices_ = new QListWidget(this);
   choices_->setObjectName(QStringLiteral("FindChoices"));
   choices_->setAccessibleName(QStringLiteral("Places and words found"));
-  choices_->setFixedHeight(choices_->sizeHintForRow(0) * kChoiceRows + 2 * choices_->frameWidth());
+  choices_->setFixedHeight(choices_->fontMetrics().lineSpacing() * kChoiceRows +
+                           2 * choices_->frameWidth() + 2 * choices_->spacing());
   message_ = new QLabel(this);
   message_->setObjectName(QStringLiteral("FindMessage"));
   message_->setWordWrap(true);
@@ -76,6 +77,14 @@ void TFindDialog::Open() {
   show();
   raise();
   activateWindow();
+}
+
+void TFindDialog::done(int result) {
+  QDialog::done(result);
+  if (QWidget* owner = parentWidget()) {
+    owner->window()->raise();
+    owner->window()->activateWindow();
+  }
 }
 
 void TFindDialog::SetWord(std::string_view word) { field_->setText(AnsiToQString(word)); }

@@ -37,6 +37,11 @@ class TFindDialog : public QDialog {
   // focus when there are any, so that Enter goes to the first.
   void ShowResult(std::string_view message, const std::vector<std::string>& choices);
 
+ protected:
+  // Closed in any way, the dialog gives the activation back to its owner's window, which the
+  // window manager alone may leave to another program.
+  void done(int result) override;
+
  private:
   void FindPressed();
   void ClearResult();
