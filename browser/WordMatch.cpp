@@ -67,7 +67,7 @@ bool OnlySpaces(std::string_view line, std::size_t from, std::size_t to) {
 // Whether the word at [at, at + length) of a line is a whole head or word of it as a group line.
 bool WholeItem(std::string_view line, std::size_t at, std::size_t length) {
   const std::size_t colon = line.find(':');
-  if (colon == std::string_view::npos) return false;
+  if (colon == std::string_view::npos || OnlySpaces(line, 0, colon)) return false;
   const std::size_t end = at + length;
   if (end <= colon) return OnlySpaces(line, 0, at) && OnlySpaces(line, end, colon);
   if (at <= colon) return false;
