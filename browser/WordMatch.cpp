@@ -27,35 +27,63 @@ constexpr std::array<unsigned char, 256> kFold = MakeFoldTable();
 unsigned char Fold(char c) { return kFold[static_cast<unsigned char>(c)]; }
 bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 
-// Horspool's search for a folded word in text of either case: a list is searched without
-// folding a copy of it first.
+// A search for a folded word in text of either case, without folding a copy of the text: the
+// places of the word's rarest letter, in small and in capital form, are found with memchr, and
+// the word is compared around each.
 class FoldedSearch {
  public:
   explicit FoldedSearch(std::string_view folded) : word_(folded) {
-    skip_.fill(folded.size());
-    for (std::size_t i = 0; i + 1 < folded.size(); ++i)
-      skip_[static_cast<unsigned char>(folded[i])] = folded.size() - 1 - i;
+    // English letters from the most to the least common; any other byte is rarer still.
+    constexpr std::string_view kCommonFirst = "etaoinshrdlcumwfgypbvkjxqz";
+    std::size_t rarity = 0;
+    for (std::size_t i = 0; i < folded.size(); ++i) {
+      const std::size_t r = kCommonFirst.find(folded[i]);
+      const std::size_t here = r == std::string_view::npos ? kCommonFirst.size() : r;
+      if (i == 0 || here > rarity) {
+        rarity = here;
+        key_ = i;
+      }
+    }
+    if (folded.empty()) return;
+    small_ = folded[key_];
+    for (std::size_t c = 0; c < kFold.size(); ++c)
+      if (c != static_cast<unsigned char>(small_) && kFold[c] == static_cast<unsigned char>(small_))
+        capital_ = static_cast<char>(c);
   }
   // The first place at or after `from` where the word stands, or npos.
   std::size_t Find(std::string_view text, std::size_t from) const {
     const std::size_t n = word_.size();
-    if (n == 0) return std::string_view::npos;
-    while (from + n <= text.size()) {
-      const unsigned char last = Fold(text[from + n - 1]);
-      if (last == static_cast<unsigned char>(word_[n - 1]) && Matches(text, from)) return from;
-      from += skip_[last];
+    if (n == 0 || text.size() < n || from > text.size() - n) return std::string_view::npos;
+    // The key letter's places from `from + key_` to where a word could still end; each form's
+    // next place is looked for again only once it has been passed.
+    const char* const base = text.data();
+    const char* const end = base + (text.size() - n + key_ + 1);
+    const char* p = base + from + key_;
+    const char* small = Next(p, end, small_);
+    const char* capital = capital_ ? Next(p, end, capital_) : end;
+    for (;;) {
+      p = std::min(small, capital);
+      if (p == end) return std::string_view::npos;
+      const std::size_t at = static_cast<std::size_t>(p - base) - key_;
+      if (Matches(text, at)) return at;
+      if (p == small) small = Next(p + 1, end, small_);
+      if (p == capital) capital = Next(p + 1, end, capital_);
     }
-    return std::string_view::npos;
   }
 
  private:
+  static const char* Next(const char* from, const char* end, char c) {
+    const void* at = std::memchr(from, c, static_cast<std::size_t>(end - from));
+    return at ? static_cast<const char*>(at) : end;
+  }
   bool Matches(std::string_view text, std::size_t at) const {
-    for (std::size_t i = 0; i + 1 < word_.size(); ++i)
+    for (std::size_t i = 0; i < word_.size(); ++i)
       if (Fold(text[at + i]) != static_cast<unsigned char>(word_[i])) return false;
     return true;
   }
   std::string_view word_;
-  std::array<std::size_t, 256> skip_{};
+  std::size_t key_ = 0;  // the place in the word of its rarest letter
+  char small_ = 0, capital_ = 0;
 };
 
 // Whether the bytes between `from` and `to` of the line are spaces or tabs only.
