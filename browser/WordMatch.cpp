@@ -33,8 +33,9 @@ bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 class FoldedSearch {
  public:
   explicit FoldedSearch(std::string_view folded) : word_(folded) {
-    // English letters from the most to the least common; any other byte is rarer still.
-    constexpr std::string_view kCommonFirst = "etaoinshrdlcumwfgypbvkjxqz";
+    // Letters from the most to the least common in the rhyme lists, whose endings repeat the
+    // letters of their rhymes; any other byte is rarer still.
+    constexpr std::string_view kCommonFirst = "eisnrtaoldcgupmhbfyvkwxzjq";
     std::size_t rarity = 0;
     for (std::size_t i = 0; i < folded.size(); ++i) {
       const std::size_t r = kCommonFirst.find(folded[i]);
@@ -51,7 +52,7 @@ class FoldedSearch {
         capital_ = static_cast<char>(c);
   }
   // The first place at or after `from` where the word stands, or npos.
-  std::size_t Find(std::string_view text, std::size_t from) const {
+  std::size_t Find(std::string_view text, std::size_t from) {
     const std::size_t n = word_.size();
     if (n == 0 || text.size() < n || from > text.size() - n) return std::string_view::npos;
     // The key letter's places from `from + key_` to where a word could still end; each form's
@@ -59,15 +60,23 @@ class FoldedSearch {
     const char* const base = text.data();
     const char* const end = base + (text.size() - n + key_ + 1);
     const char* p = base + from + key_;
-    const char* small = Next(p, end, small_);
-    const char* capital = capital_ ? Next(p, end, capital_) : end;
+    // A later call on the same text goes on from the places found before.
+    if (base != base_ || end != end_ || p < searchedFrom_) {
+      base_ = base;
+      end_ = end;
+      small_at_ = Next(p, end, small_);
+      capital_at_ = capital_ ? Next(p, end, capital_) : end;
+    }
+    searchedFrom_ = p;
+    if (small_at_ < p) small_at_ = Next(p, end, small_);
+    if (capital_at_ < p) capital_at_ = Next(p, end, capital_);
     for (;;) {
-      p = std::min(small, capital);
+      p = std::min(small_at_, capital_at_);
       if (p == end) return std::string_view::npos;
       const std::size_t at = static_cast<std::size_t>(p - base) - key_;
       if (Matches(text, at)) return at;
-      if (p == small) small = Next(p + 1, end, small_);
-      if (p == capital) capital = Next(p + 1, end, capital_);
+      if (p == small_at_) small_at_ = Next(p + 1, end, small_);
+      if (p == capital_at_) capital_at_ = Next(p + 1, end, capital_);
     }
   }
 
@@ -84,6 +93,9 @@ class FoldedSearch {
   std::string_view word_;
   std::size_t key_ = 0;  // the place in the word of its rarest letter
   char small_ = 0, capital_ = 0;
+  // The next place of each form at or after searchedFrom_, in the text of the last call.
+  const char *base_ = nullptr, *end_ = nullptr, *searchedFrom_ = nullptr;
+  const char *small_at_ = nullptr, *capital_at_ = nullptr;
 };
 
 // Whether the bytes between `from` and `to` of the line are spaces or tabs only.
@@ -92,10 +104,9 @@ bool OnlySpaces(std::string_view line, std::size_t from, std::size_t to) {
                      line.begin() + static_cast<std::ptrdiff_t>(to), IsSpace);
 }
 
-// Whether the word at [at, at + length) of a line is a whole head or word of it as a group line.
-bool WholeItem(std::string_view line, std::size_t at, std::size_t length) {
-  const std::size_t colon = line.find(':');
-  if (colon == std::string_view::npos || OnlySpaces(line, 0, colon)) return false;
+// Whether the word at [at, at + length) of a line is a whole head or word of it as a group line
+// whose first colon is at `colon`.
+bool WholeItem(std::string_view line, std::size_t colon, std::size_t at, std::size_t length) {
   const std::size_t end = at + length;
   if (end <= colon) return OnlySpaces(line, 0, at) && OnlySpaces(line, end, colon);
   if (at <= colon) return false;
@@ -137,23 +148,39 @@ std::optional<GroupLine> ParseGroupLine(std::string_view line) {
 
 std::vector<WordMatch> MatchWord(std::string_view text, std::string_view foldedWord) {
   std::vector<WordMatch> matches;
-  const FoldedSearch search(foldedWord);
-  std::size_t line = 0, counted = 0;  // lines ended before `counted`
+  FoldedSearch search(foldedWord);
+  // The line the last place found stands on: its number, where it starts and ends (before its
+  // CR LF), and its first colon, or npos when it is no group line.
+  std::size_t line = 0, lineStart = 0, lineEnd = 0, colon = std::string_view::npos;
+  bool lineKnown = false;
   for (std::size_t at = search.Find(text, 0); at != std::string_view::npos;) {
-    const std::size_t lineStart = at == 0 ? 0 : text.rfind('\n', at - 1) + 1;  // npos + 1 is 0
-    std::size_t lineEnd = text.find("\r\n", at);
-    if (lineEnd == std::string_view::npos) lineEnd = text.size();
-    line += static_cast<std::size_t>(
-        std::count(text.begin() + static_cast<std::ptrdiff_t>(counted),
-                   text.begin() + static_cast<std::ptrdiff_t>(lineStart), '\n'));
-    counted = lineStart;
+    if (!lineKnown || at > lineEnd) {
+      for (;;) {
+        const std::size_t lf = text.find('\n', lineStart);
+        if (lf == std::string_view::npos || lf >= at) {
+          lineEnd = lf == std::string_view::npos             ? text.size()
+                    : lf > lineStart && text[lf - 1] == '\r' ? lf - 1
+                                                             : lf;
+          break;
+        }
+        lineStart = lf + 1;
+        ++line;
+      }
+      lineKnown = true;
+      colon = text.substr(lineStart, lineEnd - lineStart).find(':');
+      if (colon != std::string_view::npos && OnlySpaces(text, lineStart, lineStart + colon))
+        colon = std::string_view::npos;  // an empty head
+    }
     const std::string_view lineText = text.substr(lineStart, lineEnd - lineStart);
     // Later places of the word on this line are in the same group.
-    std::size_t next = lineEnd;
-    if (at + foldedWord.size() <= lineEnd && WholeItem(lineText, at - lineStart, foldedWord.size()))
+    std::size_t next = at + 1;
+    if (colon != std::string_view::npos && at + foldedWord.size() <= lineEnd &&
+        WholeItem(lineText, colon, at - lineStart, foldedWord.size())) {
       matches.push_back({line, at - lineStart, foldedWord.size(), lineText});
-    else
-      next = at + 1;
+      next = lineEnd;
+    } else if (colon == std::string_view::npos) {
+      next = lineEnd;  // no group line: nothing on it counts
+    }
     at = search.Find(text, next);
   }
   return matches;
