@@ -48,7 +48,9 @@ clipboard_is "$work/word" || {
   show_clipboard_diff "$work/word"
 }
 
-# The first line shown: a click at the display's top left, to the end of that screen line, Copy.
+# The first line shown, read as a user would once the find is done: a click at the display's top
+# left, Home, Shift+End, Copy. (Qt's accessible text gives no offset at a point, and the same
+# height for every character, so the bus cannot say which line is at the top.)
 read -r x y < <(atspi place RhymesForm "Rhyme list or help page")
 xdotool mousemove --window "$main" $((x + 12)) $((y + 8)) click 1 key Home shift+End
 choose f c
