@@ -58,6 +58,11 @@ TFindDialog::TFindDialog(QWidget* owner) : QDialog(owner) {
   grid->setColumnMinimumWidth(1, fontMetrics().averageCharWidth() * 40);
   setSizeGripEnabled(false);
 
+  // Made in layout order; keyed in the order a user reads them.
+  setTabOrder(field_, choices_);
+  setTabOrder(choices_, find_);
+  setTabOrder(find_, cancel);
+
   connect(field_, &QLineEdit::textChanged, this, [this](const QString& text) {
     find_->setEnabled(!text.trimmed().isEmpty());
     ClearResult();
