@@ -35,6 +35,8 @@ struct Candidate {
 std::vector<std::string> Suggest(const std::vector<std::string>& texts, std::string_view folded) {
   const std::size_t limit = SuggestionLimit(folded.size());
   std::map<std::string, Candidate> near;
+  std::vector<std::string_view> items;
+  std::string word;
   for (std::size_t list = 0; list < texts.size(); ++list) {
     std::string_view text = texts[list];
     for (std::size_t group = 0; !text.empty();) {
@@ -42,10 +44,13 @@ std::vector<std::string> Suggest(const std::vector<std::string>& texts, std::str
       const std::optional<GroupLine> line = ParseGroupLine(text.substr(0, end));
       text.remove_prefix(end == std::string_view::npos ? text.size() : end + 2);
       if (!line) continue;  // only group lines count towards a word's rank
-      std::vector<std::string_view> items{line->head};
+      items.assign(1, line->head);
       items.insert(items.end(), line->words.begin(), line->words.end());
       for (std::size_t place = 0; place < items.size(); ++place) {
-        const std::string word = FoldCase(items[place]);
+        const std::size_t length = items[place].size();
+        if (length + limit < folded.size() || length > folded.size() + limit) continue;
+        word.assign(items[place]);
+        FoldCaseInPlace(word);
         const std::size_t distance = EditDistance(word, folded, limit);
         if (distance > limit || distance == 0) continue;
         const Candidate candidate{distance, group + place, list};

@@ -124,9 +124,13 @@ std::string_view TrimSpaces(std::string_view text) {
   return text;
 }
 
+void FoldCaseInPlace(std::string& text) {
+  for (char& c : text) c = static_cast<char>(Fold(c));
+}
+
 std::string FoldCase(std::string_view text) {
   std::string folded(text);
-  for (char& c : folded) c = static_cast<char>(Fold(c));
+  FoldCaseInPlace(folded);
   return folded;
 }
 
@@ -189,9 +193,19 @@ std::vector<WordMatch> MatchWord(std::string_view text, std::string_view foldedW
 std::size_t EditDistance(std::string_view a, std::string_view b, std::size_t limit) {
   const std::size_t gap = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
   if (gap > limit) return limit + 1;
-  // Three rows of the table: two back, one back, and the one being filled.
-  std::vector<std::size_t> older(b.size() + 1), previous(b.size() + 1), row(b.size() + 1);
-  std::iota(previous.begin(), previous.end(), std::size_t{0});
+  // Three rows of the table: two back, one back, and the one being filled; on the stack for
+  // the words of a rhyme list, which a find compares by the thousand.
+  constexpr std::size_t kOnStack = 64;
+  const std::size_t width = b.size() + 1;
+  std::array<std::size_t, 3 * kOnStack> stack;
+  std::vector<std::size_t> heap;
+  std::size_t* cells = stack.data();
+  if (width > kOnStack) {
+    heap.resize(3 * width);
+    cells = heap.data();
+  }
+  std::size_t *older = cells, *previous = cells + width, *row = cells + 2 * width;
+  std::iota(previous, previous + width, std::size_t{0});
   for (std::size_t i = 1; i <= a.size(); ++i) {
     row[0] = i;
     std::size_t best = row[0];

@@ -19,6 +19,7 @@
 std::string_view TrimSpaces(std::string_view text);
 // Letters in small case by the Windows-1252 character set, every other byte as it is.
 std::string FoldCase(std::string_view text);
+void FoldCaseInPlace(std::string& text);
 
 struct GroupLine {
   std::string_view head;
