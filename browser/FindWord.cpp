@@ -132,7 +132,9 @@ std::string ResultMessage(const FindResult& result) {
   std::string message;
   if (result.places.empty())
     message = "No rhyme list holds " + Quoted(result.word) + ".";
-  else if (result.places.size() > 1)
+  else if (result.places.size() == 1)
+    message = Quoted(result.word) + " is in one group.";
+  else
     message = Quoted(result.word) + " is in " + std::to_string(result.places.size()) + " groups.";
   if (!result.unread.empty()) {
     message += " Not read:";

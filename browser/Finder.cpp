@@ -48,7 +48,8 @@ void Finder::Open() {
 void Finder::Find(const std::string& typed) {
   FindResult result = FindWord(typed);
   if (result.word.empty()) return;
-  if (result.places.size() == 1) {
+  // With a list unread, one place found may not be the only one: the writer is told first.
+  if (result.places.size() == 1 && result.unread.empty()) {
     shown_ = std::move(result);
     GoTo(shown_.places.front());
     return;
