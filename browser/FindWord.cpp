@@ -19,7 +19,7 @@ constexpr char kDash[] = " \x97 ";  // em dash
 constexpr char kEllipsis = '\x85';
 constexpr char kOpenQuote = '\x93', kCloseQuote = '\x94';
 
-// Nearer words than this are offered: a slip or two in a short word, more in a long one.
+// No word farther than this is offered: a slip or two in a short word, more in a long one.
 std::size_t SuggestionLimit(std::size_t length) { return 1 + length / 4; }
 
 struct Candidate {
