@@ -491,3 +491,21 @@ TEST_F(FindTest, CopyGivesTheFoundWord) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FindTest, AListEditedSinceItWasShownIsShownAsEdited) {
+  WriteFile("Ah.1", "(ah)\r\n\r\nARE: car, far\r\n");
+  Click("btnAh");
+  WriteFile("Ah.1", kHeartList);  // the writer adds a group while the list is shown
+  Key(Qt::Key_F, Qt::ControlModifier);
+  ASSERT_TRUE(DialogActive());
+  QTest::keyClicks(QApplication::focusWidget(), "heart");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Checked(), (std::vector<std::string>{"btnSingle", "btnAh"}));
+  EXPECT_EQ(Display(), kHeartList);
+  EXPECT_EQ(TopLine(), kHeartLine);
+  EXPECT_EQ(form->memoDisplay->SelectedText(), "heart");
+}
+
+}  // namespace
