@@ -36,8 +36,9 @@ bench:
 	@./scripts/setup.sh check
 	@cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DVERSEWELL_TESTS=OFF -DVERSEWELL_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) \
-	  --target page_bench window_bench bare_window startup_probe versewell
+	  --target page_bench find_bench window_bench bare_window startup_probe versewell
 	$(BENCH_BUILD)/bench/page_bench $(BENCH_ARGS)
+	$(BENCH_BUILD)/bench/find_bench
 	$(BENCH_BUILD)/bench/window_bench
 	bench/startup_bench.sh $(BENCH_BUILD)/app/versewell $(BENCH_BUILD)/bench/bare_window \
 	  $(BENCH_BUILD)/bench/startup_probe data $(STARTUP_RUNS) $(STARTUP_EARLIER)

@@ -5,6 +5,7 @@
 #include "Exceptions.h"
 #include "FileStream.h"
 #include "PageText.h"
+#include "TextFile.h"
 
 std::string ReadPageText(const std::string& name, std::string_view entry) {
   TFileStream stream(name, entry);
@@ -24,4 +25,14 @@ std::string ReadPageText(const std::string& name, std::string_view entry) {
   const std::size_t got = stream.Read(bytes.data(), length);
   text.resize(ConvertPageBytes(bytes.data(), got, text.data()));
   return text;
+}
+
+void ReadPage(const std::string& name, const std::function<void(std::string_view text)>& use) {
+  // When the read fails, the check handle's destructor closes it quietly, so the read's failure
+  // is the one reported.
+  TTextFile check(name);
+  check.Reset();
+  // The stream opens the entry the check handle found, so a folder is scanned once a read.
+  use(ReadPageText(name, check.Entry()));
+  check.Close();
 }

@@ -1,5 +1,6 @@
 #include "Rimescrn.h"
 
+#include "Finder.h"
 #include "LoadFile.h"
 #include "TApplication.h"
 #include "TGroupBox.h"
@@ -122,6 +123,7 @@ constexpr HandlerBinding<TRhymesForm> kHandlers[] = {
     {"MeterRules1", &TRhymesForm::MeterRules1Click},
     {"AdditionsChanges1", &TRhymesForm::AdditionsChanges1Click},
     {"AdvicetoAuthor1", &TRhymesForm::AdvicetoAuthor1Click},
+    {"FindaWord1", &TRhymesForm::FindaWord1Click},
 };
 
 }  // namespace
@@ -185,6 +187,9 @@ TRhymesForm::TRhymesForm() : TForm("RhymesForm", "RhymesForm", kWindowFont) {
       if (page.menu == kMenus[i].caption) menu = menus[i];
     MainMenu1->AddItem(menu, page.entry.data(), page.caption);
   }
+  // From a word to its rhymes; the last entry of "&Searching".
+  MainMenu1->AddItem(menus[1], "FindaWord1", "&Find a Word...", QKeySequence(Qt::CTRL | Qt::Key_F));
+  finder_ = std::make_unique<Finder>(*this);
 
   // Checked before any handler is bound, so nothing runs at start.
   btnSingle->SetChecked(true);
@@ -238,6 +243,8 @@ void TRhymesForm::AdditionsChanges1Click(TObject*) {
 void TRhymesForm::AdvicetoAuthor1Click(TObject*) {
   Rimescrn::HelpPageChosen(kAdvicetoAuthor, *this);
 }
+
+void TRhymesForm::FindaWord1Click(TObject*) { finder_->Open(); }
 
 void TRhymesForm::Exit1Click(TObject*) { memoDisplay->CopyToClipboard(); }
 void TRhymesForm::Exit2Click(TObject*) { Application->Terminate(); }

@@ -8,6 +8,7 @@
 #include "ShortString.h"
 #include "TForm.h"
 
+class Finder;
 class TGroupBox;
 class TLabel;
 class TMainMenu;
@@ -25,6 +26,8 @@ class TRhymesForm : public TForm, private PageWindow {
 
   // Shows a page in the display; see Rimescrn::LoadFile.
   void LoadFile(ShortString requested);
+  // Find a Word, for tests.
+  Finder& WordFinder() { return *finder_; }
 
   TLabel* Label6;
   TGroupBox* GroupBox1;
@@ -82,6 +85,7 @@ class TRhymesForm : public TForm, private PageWindow {
   void MeterRules1Click(TObject* Sender);
   void AdditionsChanges1Click(TObject* Sender);
   void AdvicetoAuthor1Click(TObject* Sender);
+  void FindaWord1Click(TObject* Sender);
   void Exit1Click(TObject* Sender);  // Copy
   void Exit2Click(TObject* Sender);  // Exit
 
@@ -91,6 +95,7 @@ class TRhymesForm : public TForm, private PageWindow {
   void SetDisplayText(std::string_view text) override;
 
   std::array<TRadioButton*, 15> vowelButtons_{};
+  std::unique_ptr<Finder> finder_;
 };
 
 // The one main window: set by CreateForm once the constructor returns, null again when the form

@@ -5,13 +5,16 @@
 
 #include "TApplication.h"
 
-void TClickable::Click(TObject* sender) {
-  if (!OnClick) return;
+void Dispatch(const std::function<void()>& handler) {
   try {
-    OnClick(sender);
+    handler();
   } catch (const std::exception& failure) {
     Application->HandleException(failure);
   }
+}
+
+void TClickable::Click(TObject* sender) {
+  if (OnClick) Dispatch([&] { OnClick(sender); });
 }
 
 void MissingHandlerControl(const QObject* form, std::string_view control) {

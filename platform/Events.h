@@ -8,6 +8,10 @@ using TObject = QObject;
 // A handler: takes the control that raised the event and returns nothing.
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
+// Runs a handler the way the message dispatch does: a failure never reaches Qt; it goes to the
+// application's error box.
+void Dispatch(const std::function<void()>& handler);
+
 // A control with a click action.
 class TClickable {
  public:

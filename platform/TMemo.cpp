@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <new>
@@ -45,7 +46,28 @@ TMemo::TMemo(QWidget* parent, const char* name, Bounds bounds, const FontSpec& f
              p.color(QPalette::Active, QPalette::Text));
   setPalette(p);
   PlaceControl(this, name, bounds, &font);
+  connect(this, &QPlainTextEdit::textChanged, this, [this] {
+    if (!accessibleDescription().isEmpty()) setAccessibleDescription({});
+  });
 }
+
+bool TMemo::SelectInLine(int line, int offset, int length) {
+  const QTextBlock block = document()->findBlockByNumber(line);
+  if (!block.isValid() || offset < 0 || length < 0 || offset + length > block.length() - 1)
+    return false;
+  // A cursor made visible from below the view comes to rest on the view's first line.
+  verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+  setTextCursor(QTextCursor(block));
+  ensureCursorVisible();
+  QTextCursor selection(block);
+  selection.setPosition(block.position() + offset);
+  selection.setPosition(block.position() + offset + length, QTextCursor::KeepAnchor);
+  setTextCursor(selection);
+  ensureCursorVisible();
+  return true;
+}
+
+void TMemo::Announce(const QString& what) { setAccessibleDescription(what); }
 
 QString TMemo::SelectedText() const {
   QString text = textCursor().selectedText();

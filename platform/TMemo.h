@@ -40,6 +40,15 @@ class TMemo : public QPlainTextEdit {
   // The selection as it would be copied.
   QString SelectedText() const;
 
+  // Scrolls so that `line` (counted from 0, a line of the text rather than of the screen) is the
+  // first one shown, and selects `length` characters from `offset` in it; should the line wrap
+  // so long that they would be below the bottom, the display scrolls on until they show.
+  // Returns false, and changes nothing, when the text has no such characters.
+  bool SelectInLine(int line, int offset, int length);
+  // Tells a screen reader what the display now shows, as its accessible description, until
+  // its text next changes.
+  void Announce(const QString& what);
+
  protected:
   // Ctrl+C and dragging copy what Copy copies.
   QMimeData* createMimeDataFromSelection() const override;

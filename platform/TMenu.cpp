@@ -3,9 +3,11 @@
 #include "Layout.h"
 #include "TForm.h"
 
-TMenuItem::TMenuItem(QMenu* menu, const char* name, std::string_view caption)
+TMenuItem::TMenuItem(QMenu* menu, const char* name, std::string_view caption,
+                     const QKeySequence& shortcut)
     : QAction(Caption(caption), menu) {
   setObjectName(QString::fromLatin1(name));
+  setShortcut(shortcut);
   menu->addAction(this);
   connect(this, &QAction::triggered, this, &TMenuItem::Chosen);
 }
@@ -24,6 +26,7 @@ QMenu* TMainMenu::AddMenu(const char* name, std::string_view caption) {
   return menu;
 }
 
-TMenuItem* TMainMenu::AddItem(QMenu* menu, const char* name, std::string_view caption) {
-  return new TMenuItem(menu, name, caption);
+TMenuItem* TMainMenu::AddItem(QMenu* menu, const char* name, std::string_view caption,
+                              const QKeySequence& shortcut) {
+  return new TMenuItem(menu, name, caption, shortcut);
 }

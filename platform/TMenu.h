@@ -15,7 +15,8 @@ class TMenuItem : public QAction, public TClickable {
   Q_INTERFACES(TClickable)
 
  public:
-  TMenuItem(QMenu* menu, const char* name, std::string_view caption);
+  TMenuItem(QMenu* menu, const char* name, std::string_view caption,
+            const QKeySequence& shortcut = {});
 
  private:
   void Chosen();
@@ -26,7 +27,8 @@ class TMainMenu {
  public:
   TMainMenu(TForm* form, const char* name);
   QMenu* AddMenu(const char* name, std::string_view caption);
-  TMenuItem* AddItem(QMenu* menu, const char* name, std::string_view caption);
+  TMenuItem* AddItem(QMenu* menu, const char* name, std::string_view caption,
+                     const QKeySequence& shortcut = {});
 
  private:
   QMenuBar* bar_;

@@ -392,8 +392,9 @@ TEST_F(RhymesFormTest, LayoutAsDesigned) {
     QMenu* menu = menuAction->menu();
     menuBar.push_back(menu->objectName().toStdString() + "=" + menu->title().toStdString());
     for (QAction* entry : menu->actions())
-      menuBar.push_back("  " + entry->objectName().toStdString() + "=" +
-                        entry->text().toStdString());
+      menuBar.push_back(
+          "  " + entry->objectName().toStdString() + "=" + entry->text().toStdString() +
+          (entry->shortcut().isEmpty() ? "" : " " + entry->shortcut().toString().toStdString()));
   }
   const std::vector<std::string> expectedMenus = {"File1=&File",
                                                   "  Exit1=&Copy",
@@ -402,6 +403,7 @@ TEST_F(RhymesFormTest, LayoutAsDesigned) {
                                                   "  VowelSelection1=&Vowel Selection",
                                                   "  Scrolling1=&Scrolling",
                                                   "  CopyandPaste1=&Copy and Paste",
+                                                  "  FindaWord1=&Find a Word... Ctrl+F",
                                                   "Tutor1=&Tutor",
                                                   "  PoetryRules1=&Poetry Rules",
                                                   "  StanzaRules1=&Stanza Rules",

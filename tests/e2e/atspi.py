@@ -5,6 +5,7 @@ atspi.py tree TITLE      the window's controls, one "role: name" a line, indente
 atspi.py enabled TITLE   "yes" or "no"
 atspi.py text TITLE      the text of the window's first text control
 atspi.py focus TITLE     the control that has the focus, as "role: name", with " (checked)"
+atspi.py selected TITLE  the text selected in the window's first text control
 atspi.py place TITLE NAME  "x y" of the control of that name, in the window
 atspi.py size TITLE NAME   "width height" of the control of that name
 atspi.py press TITLE NAME  runs the first action of the control of that name, as a screen
@@ -83,6 +84,10 @@ class Node:
 
     def text(self):
         return str(self.obj.GetText(0, -1, dbus_interface="org.a11y.atspi.Text", timeout=TIMEOUT))
+
+    def selected(self):
+        start, end = self.obj.GetSelection(0, dbus_interface="org.a11y.atspi.Text", timeout=TIMEOUT)
+        return self.text()[int(start):int(end)]
 
 
 def find_window(title):
@@ -282,6 +287,11 @@ def main():
         if display is None:
             return 1
         sys.stdout.write(display.text())
+    elif command == "selected":
+        display = first_text(window)
+        if display is None:
+            return 1
+        print(display.selected())
     elif command in ("place", "size"):
         control = named(window, sys.argv[3])
         if control is None:

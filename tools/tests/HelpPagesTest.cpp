@@ -111,6 +111,11 @@ TEST(HelpPages, WordsTheyPlaceOnAListAreThere) {
 
   const Claim claims[] = {
       {"Vowel.Txt", "MEM in \"memory\"", "Eh.3", {"memory"}, false},
+      // Find a Word lists a word of two sounds in each of its places.
+      {"Scroll.Txt", "such as \"read\" or \"wind\", is in more than one list", "E.1", {"read"}},
+      {"Scroll.Txt", "such as \"read\" or \"wind\", is in more than one list", "Eh.1", {"read"}},
+      {"Scroll.Txt", "such as \"read\" or \"wind\", is in more than one list", "I.1", {"wind"}},
+      {"Scroll.Txt", "such as \"read\" or \"wind\", is in more than one list", "It.1", {"wind"}},
       {"Vowel.Txt", "day, away, delight.", "A.1", {"day", "away"}, true},
       {"Vowel.Txt", "day, away, delight.", "I.1", {"delight"}, false},
       {"Vowel.Txt", "ending, nation, garden.", "Eh.2", {"ending"}, false},
