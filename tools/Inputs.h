@@ -22,9 +22,14 @@ struct InputPaths {
   std::filesystem::path BritishCorrections() const {
     return corrections.parent_path() / "british-corrections.txt";
   }
+  // The espeak-ng release the committed lists were made with, written when they are made.
+  std::filesystem::path EspeakRelease() const {
+    return corrections.parent_path() / "espeak-ng-release.txt";
+  }
 };
 
-// Names the first missing input, espeak-ng among them, or is empty when all are there.
+// Names the first missing input, espeak-ng among them, and what installs it, or is empty when
+// all are there.
 std::string MissingInput(const InputPaths& paths);
 
 struct Inputs {

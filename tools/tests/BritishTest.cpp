@@ -18,8 +18,6 @@ namespace {
 
 const std::filesystem::path kBritish = PAGE_BRITISH_DIR;
 
-bool haveEspeak() { return std::filesystem::exists(kEspeakNg); }
-
 }  // namespace
 
 TEST(British, MnemonicsBecomeTheDictionarysPhones) {
@@ -108,7 +106,7 @@ TEST(British, VowelCodesForEveryBritishVowel) {
 }
 
 TEST(Espeak, ManyWordsKeepTheirOrderAcrossRuns) {
-  if (!haveEspeak()) GTEST_SKIP() << kEspeakNg << " is missing (apt-get install espeak-ng)";
+  if (std::string missing = EspeakMissing(); !missing.empty()) GTEST_SKIP() << missing;
   std::vector<std::string> words;
   for (int i = 0; i < 40; ++i) words.push_back(i % 2 ? "caught" : "cot");
   words.push_back("ballet");
