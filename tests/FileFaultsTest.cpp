@@ -214,8 +214,8 @@ TEST_P(FailingCall, ShowsWhatTheUserMustSee) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCall, FailingCall, ::testing::ValuesIn(EveryCall()),
-                         [](const ::testing::TestParamInfo<CallAt>& info) {
-                           const CallAt& c = info.param;
+                         [](const ::testing::TestParamInfo<CallAt>& testCase) {
+                           const CallAt& c = testCase.param;
                            return CaseName(std::string(c.scenario->name) + " " +
                                            std::to_string(c.at) + " " +
                                            CallName(c.scenario->calls[c.at].first));

@@ -69,7 +69,7 @@ const Fragment kFragments[] = {
 void ExpectEverywhere(const std::string& name, std::string_view in, std::string_view out,
                       bool endsText = false) {
   for (std::size_t before = 0; before <= 100; ++before)
-    for (std::size_t after : {0, 1, 7, 31, 32, 33, 64}) {
+    for (std::size_t after : {0u, 1u, 7u, 31u, 32u, 33u, 64u}) {
       const std::string head(before, 'a'), tail(after, 'z');
       const std::string page = head + std::string(in) + tail;
       const std::string text = head + std::string(out) + (endsText ? "" : tail);

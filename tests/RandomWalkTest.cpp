@@ -135,13 +135,15 @@ class RandomWalk : public ShellTest {
       case 0:
       case 1:
       case 2: {
-        TRadioButton* b = buttons[static_cast<qsizetype>(pick(buttons.size()))];
+        TRadioButton* b =
+            buttons[static_cast<qsizetype>(pick(static_cast<std::size_t>(buttons.size())))];
         QTest::mouseClick(b, Qt::LeftButton, {}, {b->width() - 7, b->height() / 2});
         break;
       }
       case 3:
       case 4: {
-        QAction* entry = entries[static_cast<qsizetype>(pick(entries.size()))];
+        QAction* entry =
+            entries[static_cast<qsizetype>(pick(static_cast<std::size_t>(entries.size())))];
         // Exit is rare, so that walks get long between start-ups.
         if (entry->objectName() == "Exit2" && pick(20) != 0) break;
         entry->trigger();

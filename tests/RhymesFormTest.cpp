@@ -171,7 +171,7 @@ TEST_P(RhymesFormScenario, Steps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, RhymesFormScenario, ::testing::ValuesIn(kScenarios),
-                         [](const auto& info) { return CaseName(info.param.name); });
+                         [](const auto& testCase) { return CaseName(testCase.param.name); });
 
 TEST_F(RhymesFormTest, DoubleClickChecksOnce) {
   std::filesystem::remove("O.1");

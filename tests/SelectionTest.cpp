@@ -102,7 +102,8 @@ TEST_F(PageFixture, EventSequences) {
     EXPECT_EQ(Rimescrn::VowelCode, s.vowelCode);
     EXPECT_EQ(Rimescrn::RhymeType, s.rhymeType);
     int checked = window_.CheckedVowel();
-    EXPECT_EQ(checked < 0 ? std::string() : std::string(kVowelSounds[checked].button),
+    EXPECT_EQ(checked < 0 ? std::string()
+                          : std::string(kVowelSounds[static_cast<std::size_t>(checked)].button),
               s.checkedVowel);
   }
 }

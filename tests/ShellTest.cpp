@@ -144,7 +144,7 @@ TEST_P(TitlePageKeys, Outcome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, TitlePageKeys, ::testing::ValuesIn(kTitleKeys),
-                         [](const auto& info) { return CaseName(info.param.what); });
+                         [](const auto& testCase) { return CaseName(testCase.param.what); });
 
 TEST_F(ShellTest, ContinueHidesTheTitlePageForGood) {
   QTest::mouseClick(TitleForm->btnContinue, Qt::LeftButton);
