@@ -150,6 +150,8 @@ namespace {
 // The box has no minimise command of its own; a window manager that offers one anyway would hide
 // it and leave the program's windows disabled with nothing to answer, so it comes straight back.
 class StayUp : public QObject {
+  Q_OBJECT
+
  public:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -197,3 +199,6 @@ void TApplication::ShowModalBox(QMessageBox& box) {
     active->activateWindow();
   }
 }
+
+// StayUp is declared here, so its meta-object is made from this file.
+#include "TApplication.moc"

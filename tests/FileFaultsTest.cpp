@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,12 @@ struct CallAt {
   const Scenario* scenario;
   std::size_t at;
 };
+
+// The case's own words in a failure, not its bytes.
+void PrintTo(const CallAt& c, std::ostream* os) {
+  *os << c.scenario->name << ", call " << c.at << " (" << CallName(c.scenario->calls[c.at].first)
+      << ")";
+}
 
 std::vector<CallAt> EveryCall() {
   std::vector<CallAt> cases;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
+#include "CaseName.h"
 #include "PageText.h"
 
 namespace {
@@ -12,6 +14,7 @@ struct Case {
   std::string in;
   std::string out;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 using namespace std::string_literals;
 
@@ -42,9 +45,12 @@ const Case kCases[] = {
     {"control bytes kept", "\x01\x02\x7f\xff", "\x01\x02\x7f\xff"},
 };
 
-TEST(ConvertPageBytes, EveryByteRule) {
-  for (const Case& c : kCases) EXPECT_EQ(ConvertPageBytes(c.in), c.out) << c.name;
-}
+class ByteRule : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ByteRule, Holds) { EXPECT_EQ(ConvertPageBytes(GetParam().in), GetParam().out); }
+
+INSTANTIATE_TEST_SUITE_P(ConvertPageBytes, ByteRule, ::testing::ValuesIn(kCases),
+                         [](const auto& testCase) { return CaseName(testCase.param.name); });
 
 struct Fragment {
   const char* name;
@@ -52,6 +58,7 @@ struct Fragment {
   std::string out;
   bool endsText = false;  // a NUL: nothing after it shows
 };
+void PrintTo(const Fragment& f, std::ostream* os) { *os << f.name; }
 
 const Fragment kFragments[] = {
     {"CR LF", "\r\n", "\r\n"},          {"LF alone", "\n", "\r\n"},
@@ -79,9 +86,15 @@ void ExpectEverywhere(const std::string& name, std::string_view in, std::string_
     }
 }
 
-TEST(ConvertPageBytes, EveryRuleAtEveryPlace) {
-  for (const Fragment& f : kFragments) ExpectEverywhere(f.name, f.in, f.out, f.endsText);
+class RuleAtEveryPlace : public ::testing::TestWithParam<Fragment> {};
+
+TEST_P(RuleAtEveryPlace, Holds) {
+  const Fragment& f = GetParam();
+  ExpectEverywhere(f.name, f.in, f.out, f.endsText);
 }
+
+INSTANTIATE_TEST_SUITE_P(ConvertPageBytes, RuleAtEveryPlace, ::testing::ValuesIn(kFragments),
+                         [](const auto& testCase) { return CaseName(testCase.param.name); });
 
 TEST(ConvertPageBytes, RunsOfLoneLf) {
   std::string text;
