@@ -23,7 +23,8 @@ namespace {
 // "key:<Tab|Backtab|Up|Down|Left|Right|Space>".
 struct Step {
   std::string action;
-  std::string display;  // what the display holds afterwards
+  std::string display;     // what the display holds afterwards
+  std::string focus = "";  // control with the focus afterwards ("" to skip)
 };
 
 struct Scenario {
@@ -81,7 +82,9 @@ const Scenario kScenarios[] = {
      {"File not found."}},
     {"Tab visits the checked buttons and the display",
      nullptr,
-     {{"key:Tab", kStart}, {"key:Tab", kStart}, {"key:Tab", kStart}},
+     {{"key:Tab", kStart, "btnAy"},
+      {"key:Tab", kStart, "memoDisplay"},
+      {"key:Tab", kStart, "btnSingle"}},
      {"btnSingle", "btnAy"},
      "btnSingle",
      {}},
@@ -161,6 +164,9 @@ TEST_P(RhymesFormScenario, Steps) {
       EXPECT_EQ(Display().rfind(kStart, 0), 0u) << step.action;
     else
       EXPECT_EQ(Display(), step.display) << step.action;
+    if (!step.focus.empty()) {
+      EXPECT_EQ(Focused(), step.focus) << step.action;
+    }
     EXPECT_TRUE(Rimescrn::PageName.empty());
   }
   EXPECT_EQ(Checked(), s.checked);

@@ -238,6 +238,21 @@ TEST_F(ShellTest, ErrorBox) {
   EXPECT_FALSE(TitleForm->isEnabled());
 }
 
+// A control that holds the mouse when a failure leaves its handler would keep every other
+// control from the mouse; the failure ends the grab, shown or silent.
+TEST_F(ShellTest, AFailureEndsAMouseGrab) {
+  QWidget* button = RhymesForm->btnOw;
+  button->grabMouse();
+  ASSERT_EQ(QWidget::mouseGrabber(), button);
+  Application->HandleException(EAbort("quiet"));
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+
+  button->grabMouse();
+  Application->HandleException(Exception("File not found"));
+  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
 TEST_F(ShellTest, MainWindowWorksWhileTheTitlePageIsUp) {
   RhymesForm->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(RhymesForm));
