@@ -33,6 +33,8 @@ check=(
   wamerican espeak-ng
   # install checks, and rendering the icons from their SVG
   desktop-file-utils appstream librsvg2-bin
+  # every file's copyright and licence, in CI
+  reuse
 )
 package=(
   build-essential debhelper lintian
