@@ -93,7 +93,12 @@ void ExpectMadeAgain(const std::vector<Page>& made, const std::filesystem::path&
     AddPlaces(madeAt, file, text);
     AddPlaces(committedAt, file, committed);
   }
-  if (differ.empty()) return;
+  if (differ.empty()) {
+    if (installed != recorded)
+      std::cout << shown << ": made with espeak-ng " << recorded << "; " << installed
+                << " is installed and moves no word\n";
+    return;
+  }
   if (installed == recorded) {
     for (const std::string& file : differ)
       ADD_FAILURE() << shown << file
