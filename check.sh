@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Versewell developers
+# SPDX-License-Identifier: MIT
 # Installs what the tests need, builds everything with clang, AddressSanitizer and UBSan, and
 # runs every test. Exits non-zero when a test fails, and names every skipped test with its
 # reason. Without the npm registry the generator's inputs cannot be installed; the tests that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // Times the page conversion and the whole page load beside their floors (memcpy of the same
 // bytes; a bare open+read+close of the same file), all in one run, and prints the ratios. A load
 // in a crowded folder (--entries=N, 100,000 by default) shows what the scan for a name in

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // Times a page switch of the largest page through the real main window (a click on a vowel
 // button, its handler, LoadFile, the text into the display, laid out and painted) beside its
 // floor: the same decoded text set into a bare QPlainTextEdit of the display's size, font and

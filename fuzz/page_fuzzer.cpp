@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // Arbitrary bytes through the conversion and through a whole load of a page file.
 #include <fcntl.h>
 #include <signal.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Versewell developers
+# SPDX-License-Identifier: MIT
 # setup.sh [run|check|package] [--print]: installs the Debian 12 packages that one of the three
 # jobs needs; with --print, only lists those that are missing.
 #   run      building the program and running it (./run.sh)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // Loads with the file system's calls made to fail, one at a time, and reads made short: what the
 // user sees (the error box's message, the display) and that no descriptor is left behind.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // A long seeded walk of clicks and keys over both windows, the menus and the error box, with
 // page files that are fine, missing, too large, a directory or a FIFO. After every step the
 // program must still be in a state the user could have reached, show the page that the choices

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // Running the system's espeak-ng on many words at once, for pronunciations asked at generation
 // time. Nothing it prints is stored.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // Where the generator's inputs live, read and turned into the chosen words.
 #pragma once
 

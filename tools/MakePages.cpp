@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // Writes the 45 rhyme list files into a directory and reports what went into them, or
 // measures the rhyme list files of a directory; with --british, the British lists as well.
 // Writing, it records espeak-ng's release in tools/espeak-ng-release.txt.

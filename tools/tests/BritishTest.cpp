@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // British speech: the voice's mnemonics in the dictionary's notation, the stress cross-check,
 // espeak-ng run in batches, and where the committed British lists put words.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // The committed help pages in data/: what they say stands on a rhyme list stands there, their
 // spelling is American, and each of their lines fits the display without wrapping.
 #include <gtest/gtest.h>

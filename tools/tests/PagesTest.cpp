@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // The committed rhyme lists in data/: their bytes, and, when the inputs are installed,
 // that the generator makes them again and that they rhyme by the Dictionary().
 #include "EspeakRun.h"
