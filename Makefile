@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Versewell developers
+# SPDX-License-Identifier: MIT
+
 # Wraps the two scripts at the root, which need no make: `make run` is ./run.sh (builds and
 # starts the program in data/), `make check` is ./check.sh (sanitizer build, every test).
 BUILD ?= build

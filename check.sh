@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Versewell developers
+# SPDX-License-Identifier: MIT
 # Installs what the tests need, builds everything with clang, AddressSanitizer and UBSan, and
-# runs every test. Exits non-zero when a test fails. Without the npm registry the generator's
-# inputs cannot be installed; the tests that read them skip, and the rest run.
+# runs every test. Exits non-zero when a test fails, and names every skipped test with its
+# reason. Without the npm registry the generator's inputs cannot be installed; the tests that
+# read them skip, and the rest run.
 set -euo pipefail
 cd "$(dirname "$0")"
 build=${CHECK_BUILD:-build-check}
@@ -26,11 +29,25 @@ cmake --build "$build" -j "$jobs"
 status=0
 (cd "$build" && ctest --output-on-failure -j "$jobs") | tee "$build/ctest.log" || status=$?
 
+# Every skipped test by name, with the reason it gave: a GoogleTest skip's message, else the
+# last line it printed. ctest's own lines: "  12/140 Test  #12: rhymelists.Foo.Bar ....***Skipped"
+skipped=$(sed -n 's/^.*Test *#[0-9]*: \([^ ]*\) .*\*\*\*Skipped.*$/\1/p' "$build/ctest.log" | sort)
+if [ -n "$skipped" ]; then
+  echo "check: $(printf '%s\n' "$skipped" | grep -c .) tests skipped:"
+  awk -v names="$skipped" '
+    BEGIN { count = split(names, list, "\n"); for (i = 1; i <= count; i++) wanted[list[i]] = 1 }
+    /^[0-9]+\/[0-9]+ Test: / { name = $3; output = 0; reason = ""; last = ""; next }
+    /^Output:$/ { output = 1; getline; next }
+    /^<end of output>$/ { output = 0; if (name in wanted) reasons[name] = reason != "" ? reason : last; next }
+    output && message { message = 0; if ($0 !~ /^\[  SKIPPED \]/) reason = $0 }
+    output && /: Skipped$/ { message = 1 }
+    output && NF { last = $0 }
+    END {
+      for (i = 1; i <= count; i++)
+        printf "  %s: %s\n", list[i], list[i] in reasons ? reasons[list[i]] : "(it gave no reason)"
+    }' "$build/Testing/Temporary/LastTest.log"
+fi
 if [ -n "$inputs_error" ]; then
-  # ctest's own lines: "  12/140 Test  #12: rhymelists.Foo.Bar ....***Skipped   0.01 sec"
-  skipped=$(sed -n 's/^.*Test *#[0-9]*: \(rhymelists\.[^ ]*\) .*\*\*\*Skipped.*$/\1/p' \
-    "$build/ctest.log" | sort)
-  echo "check: $(printf '%s\n' "$skipped" | grep -c .) tests skipped, since they read the rhyme" \
-    "list generator's inputs and npm could not install those ($inputs_error):" $skipped
+  echo "check: npm could not install the rhyme list generator's inputs: $inputs_error"
 fi
 exit "$status"

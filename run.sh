@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Versewell developers
+# SPDX-License-Identifier: MIT
 # Installs what building and running need, builds the program and starts it on the pages in
 # data/, or with `./run.sh british` on the British set. Needs a display; without one the program
 # says so on one line and exits with code 1.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // Build tool: writes the program icon's images as a C++ header of 32-bit ARGB pixels, so that the
 // program sets its window icon without decoding an image file at start.
 //   embed_icon OUT.h IMAGE...

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 #include "Startup.h"
 
 // Only the program's own name is read: a dock tells the British entry's windows by it.

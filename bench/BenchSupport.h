@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // What the benchmark programs share: the page they time, and a reporter that keeps the results
 // for the ratios printed at the end. (The temporary page directory is the tests' TempDir.h.)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // The toolkit's floor for start-up: one main window of the title page's size with a few labels,
 // shown, and nothing else of the program.
 #include <QApplication>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Versewell developers
+# SPDX-License-Identifier: MIT
 # Start-up beside the toolkit's floor, under a private Xvfb and openbox: the time from process
 # start to the first window viewable and to its first drawing, and peak resident memory, for the
 # program's title page and for a bare Qt window, interleaved in one run. Prints the medians and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // Starts a program and watches the X server from outside it: prints the milliseconds from just
 // before the fork to the moment a top-level window of the given title is viewable, and to the
 // first drawing into that window (its first damage), then, after a settling time, the program's

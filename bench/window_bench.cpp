@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // Times a page switch of the largest page through the real main window (a click on a vowel
 // button, its handler, LoadFile, the text into the display, laid out and painted) beside its
 // floor: the same decoded text set into a bare QPlainTextEdit of the display's size, font and
@@ -42,6 +45,7 @@ namespace {
 // turn switches the page every time.
 struct PagePair {
   const char* label;
+  const char* target;
   const char* buttons[2];
   const char* files[2];
   std::string bytes[2];
@@ -51,12 +55,15 @@ struct PagePair {
 std::vector<PagePair>& Pairs() {
   static std::vector<PagePair> pairs = {
       {"rhyme",
+       "within 1.2x, under 10 ms",
        {"btnOod", "btnOh"},
        {"Oo.1", "O.1"},
        {bench::RhymePage(12345), bench::RhymePage(54321)},
        {}},
-      // Every byte a lone LF: the longest text, one empty line per byte.
+      // Every byte a lone LF: the longest text, one empty line per byte. Qt's own layout of it in
+      // the bare control takes several times 10 ms, so only the ratio is a target.
       {"lf",
+       "within 1.2x",
        {"btnUp", "btnUr"},
        {"Up.1", "Ur.1"},
        {std::string(kMaxPageBytes, '\n'), std::string(kMaxPageBytes, '\n')},
@@ -235,8 +242,8 @@ void PrintSummary(const bench::RecordingReporter& results) {
     const double window = results.Seconds(std::string("switch/") + pair.label);
     const double floor = results.Seconds(std::string("floor/") + pair.label);
     if (window <= 0 || floor <= 0) continue;
-    std::printf("%-26s %9.2f ms %9.2f ms %7.2fx   (target: within 1.2x, under 10 ms)\n", pair.label,
-                window * 1e3, floor * 1e3, window / floor);
+    std::printf("%-26s %9.2f ms %9.2f ms %7.2fx   (target: %s)\n", pair.label, window * 1e3,
+                floor * 1e3, window / floor, pair.target);
   }
 }
 

@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 #include "PageFile.h"
 
+#include <memory>
 #include <new>
 
 #include "Exceptions.h"
@@ -14,16 +18,18 @@ std::string ReadPageText(const std::string& name, std::string_view entry) {
     throw EOutOfResources("Text greater than 32K");
   const auto length = static_cast<std::size_t>(size);
 
-  // Each byte can become two characters.
-  std::string bytes, text;
+  // Each byte can become two characters. The file's bytes are read once and converted once,
+  // so their buffer is not cleared first.
+  std::unique_ptr<char[]> bytes;
+  std::string text;
   try {
-    bytes.resize(length);
+    bytes = std::make_unique_for_overwrite<char[]>(length);
     text.resize(2 * length);
   } catch (const std::bad_alloc&) {
     throw EOutOfMemory("Out of memory");
   }
-  const std::size_t got = stream.Read(bytes.data(), length);
-  text.resize(ConvertPageBytes(bytes.data(), got, text.data()));
+  const std::size_t got = stream.Read(bytes.get(), length);
+  text.resize(ConvertPageBytes(bytes.get(), got, text.data()));
   return text;
 }
 

@@ -1,49 +1,81 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 #include "PageText.h"
 
-#include <algorithm>
-#include <cstring>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
 constexpr char kLf = '\n', kCr = '\r';
 constexpr char kJoin = '\xec';  // 0xEC LF joins two lines into one
 
-// The first `c` in [from, end), else end.
-const char* Next(const char* from, const char* end, char c) {
-  const void* at = std::memchr(from, c, static_cast<std::size_t>(end - from));
-  return at ? static_cast<const char*>(at) : end;
+constexpr bool IsRuleByte(char c) { return c == '\0' || c == kCr || c == kLf || c == kJoin; }
+
+// Copies the bytes up to the next one a rule acts on, or to the end.
+void CopyPlain(const char*& p, const char* end, char*& o) {
+#if defined(__SSE2__)
+  // Sixteen bytes at a time, stored whole even when the run ends inside them: `out` has room for
+  // twice the input, and the bytes past the run are written over by what follows.
+  const __m128i nul = _mm_setzero_si128(), cr = _mm_set1_epi8(kCr), lf = _mm_set1_epi8(kLf),
+                join = _mm_set1_epi8(kJoin);
+  while (end - p >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), bytes);
+    const __m128i rules =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, nul), _mm_cmpeq_epi8(bytes, cr)),
+                     _mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, join)));
+    if (const auto marks = static_cast<unsigned>(_mm_movemask_epi8(rules)); marks != 0) {
+      const int plain = std::countr_zero(marks);
+      p += plain;
+      o += plain;
+      return;
+    }
+    p += 16;
+    o += 16;
+  }
+#endif
+  while (p < end && !IsRuleByte(*p)) *o++ = *p++;
+}
+
+// Takes the bytes the rules act on for as long as they follow one another, as they do in a page
+// of blank lines. False when a NUL ends the text.
+bool TakeRuleBytes(const char*& p, const char* end, char*& o) {
+  while (p < end) {
+    if (*p == kLf) {
+      ++p;
+    } else if (*p == kCr) {
+      p += (p + 1 < end && p[1] == kLf) ? 2 : 1;  // CR LF is one line end, CR alone one
+    } else if (*p == kJoin) {
+      if (p + 1 < end && p[1] == kLf)
+        p += 2;
+      else
+        *o++ = *p++;
+      continue;
+    } else {
+      return *p != '\0';
+    }
+    *o++ = kCr;
+    *o++ = kLf;
+  }
+  return true;
 }
 
 }  // namespace
 
-// Most of a page is bytes that stay as they are: the text is copied in runs up to the next CR,
-// LF or 0xEC, each found by memchr, and only those bytes go through the rules one by one.
+// One pass over the bytes: each run that stays as it is is copied, and each byte a rule acts on
+// taken by itself.
 std::size_t ConvertPageBytes(const char* in, std::size_t size, char* out) {
-  const char* const end = Next(in, in + size, '\0');  // a NUL ends the text
   const char* p = in;
+  const char* const end = in + size;
   char* o = out;
-  const char *cr = Next(p, end, kCr), *lf = Next(p, end, kLf), *join = Next(p, end, kJoin);
-  for (;;) {
-    const char* rule = std::min({cr, lf, join});
-    o = std::copy(p, rule, o);
-    p = rule;
-    if (p == end) break;
-    while (p < end && (*p == kCr || *p == kLf || *p == kJoin)) {
-      const bool lfNext = p + 1 < end && p[1] == kLf;
-      if (*p == kJoin) {
-        if (lfNext)
-          p += 2;
-        else
-          *o++ = *p++;
-        continue;
-      }
-      p += (*p == kCr && lfNext) ? 2 : 1;  // CR LF is one line end, LF or CR alone one each
-      *o++ = kCr;
-      *o++ = kLf;
-    }
-    if (cr < p) cr = Next(p, end, kCr);
-    if (lf < p) lf = Next(p, end, kLf);
-    if (join < p) join = Next(p, end, kJoin);
+  while (p < end) {
+    CopyPlain(p, end, o);
+    if (!TakeRuleBytes(p, end, o)) break;
   }
   return static_cast<std::size_t>(o - out);
 }

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Versewell developers
+# SPDX-License-Identifier: MIT
 # update-screenshot.sh [BUILD_DIR]: runs the end-to-end test in BUILD_DIR (build-e2e by default,
 # configured when new) and makes its picture of the main window, (eh) double rhymes on the
 # shipped pages, the README's docs/screenshot.png.

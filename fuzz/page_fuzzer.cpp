@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // Arbitrary bytes through the conversion and through a whole load of a page file.
 #include <fcntl.h>
 #include <signal.h>
@@ -30,7 +33,7 @@ class CapturingWindow : public PageWindow {
 std::string Reference(std::string_view in) {
   std::string out;
   for (std::size_t i = 0; i < in.size(); ++i) {
-    const unsigned char c = in[i];
+    const auto c = static_cast<unsigned char>(in[i]);
     const bool lfNext = i + 1 < in.size() && in[i + 1] == '\n';
     if (c == 0) break;
     if (c == '\n') {

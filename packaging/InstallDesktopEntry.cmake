@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Versewell developers
+# SPDX-License-Identifier: MIT
+
 # Runs at install time rather than at configure time, since `cmake --install --prefix` and
 # a packager choose the prefix only then, and the entry has to name the folder the pages land in.
 # Expects VERSEWELL_BINDIR, VERSEWELL_DATADIR, VERSEWELL_MANDIR, VERSEWELL_DESKTOP_TEMPLATES and

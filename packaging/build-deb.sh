@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Versewell developers
+# SPDX-License-Identifier: MIT
 # build-deb.sh [OUT_DIR]: builds the Debian package with dpkg-buildpackage from a copy of the
 # source tree in OUT_DIR (default build-pkg/), where the .deb lands; prints the .deb's path.
 # dpkg-buildpackage writes beside the tree it builds, hence the copy.

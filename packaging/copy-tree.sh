@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Versewell developers
+# SPDX-License-Identifier: MIT
 # copy-tree.sh SOURCE_DIR DEST_DIR: copies the source tree as it stands, uncommitted changes
 # included, without git's folder and what builds and installs leave in it.
 set -euo pipefail

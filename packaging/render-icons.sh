@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Versewell developers
+# SPDX-License-Identifier: MIT
 # Renders the PNG icons from the SVG. Run it after changing the SVG and commit the PNGs with it,
 # so that building and packaging need no SVG renderer.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 #include "Ansi.h"
 
 #include <array>
@@ -20,7 +23,7 @@ char16_t ToUnicode(unsigned char byte) {
 QString AnsiToQString(std::string_view bytes) {
   QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
   QChar* out = text.data();
-  for (unsigned char byte : bytes) *out++ = QChar(ToUnicode(byte));
+  for (char byte : bytes) *out++ = QChar(ToUnicode(static_cast<unsigned char>(byte)));
   return text;
 }
 

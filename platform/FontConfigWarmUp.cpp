@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 #include "FontConfigWarmUp.h"
 
 #include <fontconfig/fontconfig.h>
 #include <pthread.h>
 #include <sched.h>
 
+#include <cstddef>
 #include <system_error>
 
 namespace {
@@ -12,12 +16,13 @@ namespace {
 // runs wherever the scheduler puts it.
 void KeepOffProcessor(pthread_t thread, int cpu) {
   if (cpu < 0) return;
+  const auto slot = static_cast<std::size_t>(cpu);
   cpu_set_t allowed;
   CPU_ZERO(&allowed);
-  if (pthread_getaffinity_np(thread, sizeof allowed, &allowed) != 0 || !CPU_ISSET(cpu, &allowed) ||
+  if (pthread_getaffinity_np(thread, sizeof allowed, &allowed) != 0 || !CPU_ISSET(slot, &allowed) ||
       CPU_COUNT(&allowed) < 2)
     return;
-  CPU_CLR(cpu, &allowed);
+  CPU_CLR(slot, &allowed);
   pthread_setaffinity_np(thread, sizeof allowed, &allowed);
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QObject>
@@ -10,6 +13,8 @@
 // user sees would be drawn last. Here a window's drawing waits while a window shown after it is
 // on screen and not yet drawn; that one is drawn first, and the waiting ones right after it.
 class FrontFirstPainting : public QObject {
+  Q_OBJECT
+
  public:
   // `window` has just been shown, in front of those shown before it.
   void Shown(QWindow* window);

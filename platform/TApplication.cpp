@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 #include "TApplication.h"
 
 #include <sys/mman.h>
@@ -188,6 +191,8 @@ void Unminimise(QWidget& window) {
 // which would otherwise leave nothing to answer, or a form, after which the box takes the keyboard
 // again; so OK returns to the windows as the box found them.
 class StayUp : public QObject {
+  Q_OBJECT
+
  public:
   explicit StayUp(QWidget& box) : box_(box) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -252,3 +257,6 @@ void TApplication::ShowModalBox(QMessageBox& box) {
     active->activateWindow();
   }
 }
+
+// StayUp is declared here, so its meta-object is made from this file.
+#include "TApplication.moc"

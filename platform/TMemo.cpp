@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 #include "TMemo.h"
 
 #include <QGuiApplication>
@@ -76,9 +79,9 @@ QString TMemo::SelectedText() const {
 }
 
 QMimeData* TMemo::createMimeDataFromSelection() const {
-  auto* data = new QMimeData;
-  data->setText(SelectedText());
-  return data;
+  auto* mime = new QMimeData;
+  mime->setText(SelectedText());
+  return mime;
 }
 
 // Qt's own copy: it does nothing without a selection, and takes its text from the override above.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Versewell developers
+# SPDX-License-Identifier: MIT
 # setup.sh [run|check|package] [--print]: installs the Debian 12 packages that one of the three
 # jobs needs; with --print, only lists those that are missing.
 #   run      building the program and running it (./run.sh)
@@ -33,6 +35,8 @@ check=(
   wamerican espeak-ng
   # install checks, and rendering the icons from their SVG
   desktop-file-utils appstream librsvg2-bin
+  # every file's copyright and licence, in CI
+  reuse
 )
 package=(
   build-essential debhelper lintian

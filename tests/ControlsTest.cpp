@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // The controls as Qt sees them: their own class names, so that casts and searches by type find
 // exactly them, and handler tables that name a control the form does not have.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // Loads with the file system's calls made to fail, one at a time, and reads made short: what the
 // user sees (the error box's message, the display) and that no descriptor is left behind.
 #include <gtest/gtest.h>
@@ -6,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -167,6 +171,12 @@ struct CallAt {
   std::size_t at;
 };
 
+// The case's own words in a failure, not its bytes.
+void PrintTo(const CallAt& c, std::ostream* os) {
+  *os << c.scenario->name << ", call " << c.at << " (" << CallName(c.scenario->calls[c.at].first)
+      << ")";
+}
+
 std::vector<CallAt> EveryCall() {
   std::vector<CallAt> cases;
   for (const Scenario& scenario : kScenarios)
@@ -214,8 +224,8 @@ TEST_P(FailingCall, ShowsWhatTheUserMustSee) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCall, FailingCall, ::testing::ValuesIn(EveryCall()),
-                         [](const ::testing::TestParamInfo<CallAt>& info) {
-                           const CallAt& c = info.param;
+                         [](const ::testing::TestParamInfo<CallAt>& testCase) {
+                           const CallAt& c = testCase.param;
                            return CaseName(std::string(c.scenario->name) + " " +
                                            std::to_string(c.at) + " " +
                                            CallName(c.scenario->calls[c.at].first));

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // Runs widget tests on Qt's offscreen platform with the program's application object.
 #include <gtest/gtest.h>
 

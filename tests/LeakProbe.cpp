@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // Leaks a block from inside Qt's event loop, as a handler of the program would: the tests of a
 // sanitizer build must report it, so that no suppression or option hides the program's own
 // leaks.

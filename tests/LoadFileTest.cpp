@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -12,8 +15,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 
+#include "CaseName.h"
 #include "Exceptions.h"
 #include "FakeWindow.h"
 #include "LoadFile.h"
@@ -48,32 +53,43 @@ class LoadFileTest : public ::testing::Test {
   int descriptorsBefore_ = 0;
 };
 
-TEST_F(LoadFileTest, SizeRule) {
-  struct Row {
-    const char* what;
-    std::string bytes;
-    const char* failure;
-  };
-  std::string withNul(32759, 'x');
-  withNul[1] = '\0';
-  const Row rows[] = {
-      {"empty file shows an empty page", "", ""},
-      {"32,758 bytes show whole", std::string(32758, 'x'), ""},
-      {"32,759 bytes are refused", std::string(32759, 'x'), "Text greater than 32K"},
-      {"refused whatever the content", withNul, "Text greater than 32K"},
-  };
-  for (const Row& row : rows) {
-    WriteFile("A.1", row.bytes);
-    std::string className;
-    EXPECT_EQ(Load("A.1", &className), row.failure) << row.what;
-    if (*row.failure) {
-      EXPECT_EQ(className, "EOutOfResources");
-      EXPECT_EQ(window_.display, "") << row.what;
-    } else {
-      EXPECT_EQ(window_.display, row.bytes) << row.what;
-    }
+struct SizeCase {
+  const char* what;
+  std::string bytes;
+  const char* failure;
+};
+void PrintTo(const SizeCase& c, std::ostream* out) { *out << c.what; }
+
+std::string WithNulAfterTheLimit() {
+  std::string bytes(32759, 'x');
+  bytes[1] = '\0';
+  return bytes;
+}
+
+const SizeCase kSizeCases[] = {
+    {"empty file shows an empty page", "", ""},
+    {"32,758 bytes show whole", std::string(32758, 'x'), ""},
+    {"32,759 bytes are refused", std::string(32759, 'x'), "Text greater than 32K"},
+    {"refused whatever the content", WithNulAfterTheLimit(), "Text greater than 32K"},
+};
+
+class SizeRule : public LoadFileTest, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(SizeRule, Holds) {
+  const SizeCase& c = GetParam();
+  WriteFile("A.1", c.bytes);
+  std::string className;
+  EXPECT_EQ(Load("A.1", &className), c.failure);
+  if (*c.failure) {
+    EXPECT_EQ(className, "EOutOfResources");
+    EXPECT_EQ(window_.display, "");
+  } else {
+    EXPECT_EQ(window_.display, c.bytes);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(LoadFileTest, SizeRule, ::testing::ValuesIn(kSizeCases),
+                         [](const auto& testCase) { return CaseName(testCase.param.what); });
 
 TEST_F(LoadFileTest, LastLineWithoutLineEndAndLoneLineEnds) {
   WriteFile("Oo.3", "good\nhood\rstood");

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 #include <QImage>
 #include <QPalette>
 #include <QStyle>
@@ -45,6 +48,32 @@ TEST_F(WindowTest, FocusMarkWithoutAKey) {
   QTest::mouseClick(form->memoDisplay->viewport(), Qt::LeftButton);
   ASSERT_EQ(Focused(), "memoDisplay");
   EXPECT_NE(single->grab().toImage(), focused);
+}
+
+bool Holds(const QImage& image, QColor color) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) == color) return true;
+  return false;
+}
+
+// The display highlights its selection only while it has the focus; elsewhere the selection is
+// kept, to copy, but drawn like the rest of the text.
+TEST_F(WindowTest, SelectionHighlightedOnlyWhileTheDisplayHasTheFocus) {
+  TMemo* display = form->memoDisplay;
+  QWidget* view = display->viewport();
+  Control("btnSingle")->setFocus(Qt::TabFocusReason);
+  const QImage unselected = view->grab().toImage();
+  display->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(Focused(), "memoDisplay");
+  display->selectAll();
+  const QColor highlight = display->palette().color(QPalette::Active, QPalette::Highlight);
+  EXPECT_TRUE(Holds(view->grab().toImage(), highlight));
+
+  Control("btnSingle")->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(Focused(), "btnSingle");
+  EXPECT_TRUE(display->textCursor().hasSelection());
+  EXPECT_TRUE(view->grab().toImage() == unselected) << "the selection shows out of focus";
 }
 
 double Luminance(QColor c) {

@@ -1,8 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
+#include "CaseName.h"
 #include "PageText.h"
 
 namespace {
@@ -12,6 +17,7 @@ struct Case {
   std::string in;
   std::string out;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 using namespace std::string_literals;
 
@@ -42,9 +48,12 @@ const Case kCases[] = {
     {"control bytes kept", "\x01\x02\x7f\xff", "\x01\x02\x7f\xff"},
 };
 
-TEST(ConvertPageBytes, EveryByteRule) {
-  for (const Case& c : kCases) EXPECT_EQ(ConvertPageBytes(c.in), c.out) << c.name;
-}
+class ByteRule : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ByteRule, Holds) { EXPECT_EQ(ConvertPageBytes(GetParam().in), GetParam().out); }
+
+INSTANTIATE_TEST_SUITE_P(ConvertPageBytes, ByteRule, ::testing::ValuesIn(kCases),
+                         [](const auto& testCase) { return CaseName(testCase.param.name); });
 
 struct Fragment {
   const char* name;
@@ -52,6 +61,7 @@ struct Fragment {
   std::string out;
   bool endsText = false;  // a NUL: nothing after it shows
 };
+void PrintTo(const Fragment& f, std::ostream* os) { *os << f.name; }
 
 const Fragment kFragments[] = {
     {"CR LF", "\r\n", "\r\n"},          {"LF alone", "\n", "\r\n"},
@@ -69,7 +79,7 @@ const Fragment kFragments[] = {
 void ExpectEverywhere(const std::string& name, std::string_view in, std::string_view out,
                       bool endsText = false) {
   for (std::size_t before = 0; before <= 100; ++before)
-    for (std::size_t after : {0, 1, 7, 31, 32, 33, 64}) {
+    for (std::size_t after : {0u, 1u, 7u, 31u, 32u, 33u, 64u}) {
       const std::string head(before, 'a'), tail(after, 'z');
       const std::string page = head + std::string(in) + tail;
       const std::string text = head + std::string(out) + (endsText ? "" : tail);
@@ -79,9 +89,15 @@ void ExpectEverywhere(const std::string& name, std::string_view in, std::string_
     }
 }
 
-TEST(ConvertPageBytes, EveryRuleAtEveryPlace) {
-  for (const Fragment& f : kFragments) ExpectEverywhere(f.name, f.in, f.out, f.endsText);
+class RuleAtEveryPlace : public ::testing::TestWithParam<Fragment> {};
+
+TEST_P(RuleAtEveryPlace, Holds) {
+  const Fragment& f = GetParam();
+  ExpectEverywhere(f.name, f.in, f.out, f.endsText);
 }
+
+INSTANTIATE_TEST_SUITE_P(ConvertPageBytes, RuleAtEveryPlace, ::testing::ValuesIn(kFragments),
+                         [](const auto& testCase) { return CaseName(testCase.param.name); });
 
 TEST(ConvertPageBytes, RunsOfLoneLf) {
   std::string text;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // A long seeded walk of clicks and keys over both windows, the menus and the error box, with
 // page files that are fine, missing, too large, a directory or a FIFO. After every step the
 // program must still be in a state the user could have reached, show the page that the choices
@@ -135,13 +138,15 @@ class RandomWalk : public ShellTest {
       case 0:
       case 1:
       case 2: {
-        TRadioButton* b = buttons[static_cast<qsizetype>(pick(buttons.size()))];
+        TRadioButton* b =
+            buttons[static_cast<qsizetype>(pick(static_cast<std::size_t>(buttons.size())))];
         QTest::mouseClick(b, Qt::LeftButton, {}, {b->width() - 7, b->height() / 2});
         break;
       }
       case 3:
       case 4: {
-        QAction* entry = entries[static_cast<qsizetype>(pick(entries.size()))];
+        QAction* entry =
+            entries[static_cast<qsizetype>(pick(static_cast<std::size_t>(entries.size())))];
         // Exit is rare, so that walks get long between start-ups.
         if (entry->objectName() == "Exit2" && pick(20) != 0) break;
         entry->trigger();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 #include <QAccessible>
 #include <QClipboard>
 #include <QFontMetrics>
@@ -24,7 +27,8 @@ namespace {
 // "key:<Tab|Backtab|Up|Down|Left|Right|Space>".
 struct Step {
   std::string action;
-  std::string display;  // what the display holds afterwards
+  std::string display;     // what the display holds afterwards
+  std::string focus = "";  // control with the focus afterwards ("" to skip)
 };
 
 struct Scenario {
@@ -82,7 +86,9 @@ const Scenario kScenarios[] = {
      {"File not found."}},
     {"Tab visits the checked buttons and the display",
      nullptr,
-     {{"key:Tab", kStart}, {"key:Tab", kStart}, {"key:Tab", kStart}},
+     {{"key:Tab", kStart, "btnAy"},
+      {"key:Tab", kStart, "memoDisplay"},
+      {"key:Tab", kStart, "btnSingle"}},
      {"btnSingle", "btnAy"},
      "btnSingle",
      {}},
@@ -162,6 +168,9 @@ TEST_P(RhymesFormScenario, Steps) {
       EXPECT_EQ(Display().rfind(kStart, 0), 0u) << step.action;
     else
       EXPECT_EQ(Display(), step.display) << step.action;
+    if (!step.focus.empty()) {
+      EXPECT_EQ(Focused(), step.focus) << step.action;
+    }
     EXPECT_TRUE(Rimescrn::PageName.empty());
   }
   EXPECT_EQ(Checked(), s.checked);
@@ -172,7 +181,7 @@ TEST_P(RhymesFormScenario, Steps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, RhymesFormScenario, ::testing::ValuesIn(kScenarios),
-                         [](const auto& info) { return CaseName(info.param.name); });
+                         [](const auto& testCase) { return CaseName(testCase.param.name); });
 
 TEST_F(RhymesFormTest, DoubleClickChecksOnce) {
   std::filesystem::remove("O.1");

@@ -1,9 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "Exceptions.h"
 #include "PageFixture.h"
 
@@ -29,6 +34,7 @@ struct Sequence {
   const char* rhymeType;
   const char* checkedVowel;  // button name, or "" for none
 };
+void PrintTo(const Sequence& s, std::ostream* os) { *os << s.name; }
 
 const Sequence kSequences[] = {
     {"vowel at start takes Single", {"btnOy"}, nullptr, {"Oy.1"}, "Oy", "1", "btnOy"},
@@ -81,31 +87,33 @@ const Sequence kSequences[] = {
      "btnOod"},
 };
 
-TEST_F(PageFixture, EventSequences) {
-  for (const Sequence& s : kSequences) {
-    SCOPED_TRACE(s.name);
-    Rimescrn::ResetSelection();
-    window_ = FakeWindow();
-    if (s.missingPage) std::filesystem::rename(s.missingPage, "away");
-    std::vector<std::string> displayed;
-    for (const std::string& action : s.actions) {
-      try {
-        Act(window_, action);
-      } catch (const EInOutError& e) {
-        EXPECT_EQ(e.Message(), "File not found");
-      }
-      EXPECT_TRUE(Rimescrn::PageName.empty());
-      displayed.push_back(window_.display);
+// Each sequence in a page folder of its own, so that a page it removes is gone for it alone.
+class EventSequence : public PageFixture, public ::testing::WithParamInterface<Sequence> {};
+
+TEST_P(EventSequence, ShowsAndKeeps) {
+  const Sequence& s = GetParam();
+  if (s.missingPage) std::filesystem::remove(s.missingPage);
+  std::vector<std::string> displayed;
+  for (const std::string& action : s.actions) {
+    try {
+      Act(window_, action);
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(e.Message(), "File not found");
     }
-    if (s.missingPage) std::filesystem::rename("away", s.missingPage);
-    EXPECT_EQ(displayed, s.displayed);
-    EXPECT_EQ(Rimescrn::VowelCode, s.vowelCode);
-    EXPECT_EQ(Rimescrn::RhymeType, s.rhymeType);
-    int checked = window_.CheckedVowel();
-    EXPECT_EQ(checked < 0 ? std::string() : std::string(kVowelSounds[checked].button),
-              s.checkedVowel);
+    EXPECT_TRUE(Rimescrn::PageName.empty());
+    displayed.push_back(window_.display);
   }
+  EXPECT_EQ(displayed, s.displayed);
+  EXPECT_EQ(Rimescrn::VowelCode, s.vowelCode);
+  EXPECT_EQ(Rimescrn::RhymeType, s.rhymeType);
+  int checked = window_.CheckedVowel();
+  EXPECT_EQ(checked < 0 ? std::string()
+                        : std::string(kVowelSounds[static_cast<std::size_t>(checked)].button),
+            s.checkedVowel);
 }
+
+INSTANTIATE_TEST_SUITE_P(PageFixture, EventSequence, ::testing::ValuesIn(kSequences),
+                         [](const auto& testCase) { return CaseName(testCase.param.name); });
 
 // Each help entry asks for its own page, and the same help twice reads the file anew.
 TEST_F(PageFixture, HelpEntriesAskForTheirPagesEachTime) {

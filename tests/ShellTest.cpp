@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -144,7 +147,7 @@ TEST_P(TitlePageKeys, Outcome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, TitlePageKeys, ::testing::ValuesIn(kTitleKeys),
-                         [](const auto& info) { return CaseName(info.param.what); });
+                         [](const auto& testCase) { return CaseName(testCase.param.what); });
 
 TEST_F(ShellTest, ContinueHidesTheTitlePageForGood) {
   QTest::mouseClick(TitleForm->btnContinue, Qt::LeftButton);
@@ -193,35 +196,43 @@ TEST_F(ShellTest, ShutdownHidesAllThenDestroysTheTitlePageFirst) {
   EXPECT_EQ(RhymesForm, nullptr);
 }
 
-TEST_F(ShellTest, ErrorBox) {
-  struct Row {
-    std::string message;
-    QString shown;
-  };
-  const Row rows[] = {
-      {"File not found", "File not found."},
-      {"", "."},
-      {"Cannot open file Oo.3.", "Cannot open file Oo.3.."},
-      {"<b>plain</b>", "<b>plain</b>."},
-      {std::string(300, 'm'), QString(255, 'm') + "."},
-  };
-  for (const Row& row : rows) {
-    boxes.clear();
-    Application->HandleException(Exception(row.message));
-    ASSERT_EQ(boxes.size(), 1u);
-    const SeenBox& box = boxes[0];
-    EXPECT_EQ(box.text, row.shown);
-    EXPECT_EQ(box.caption, "Versewell");
-    EXPECT_EQ(box.icon, QMessageBox::Critical);
-    EXPECT_EQ(box.buttons, QMessageBox::Ok);
-    EXPECT_EQ(box.format, Qt::PlainText);
-    EXPECT_FALSE(box.mainEnabled);
-    EXPECT_FALSE(box.titleEnabled);
-    EXPECT_TRUE(RhymesForm->isEnabled());
-    EXPECT_TRUE(TitleForm->isEnabled());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(TitleForm));  // active again after OK
-  }
+struct BoxCase {
+  const char* what;
+  std::string message;
+  QString shown;
+};
+void PrintTo(const BoxCase& c, std::ostream* out) { *out << c.what; }
 
+const BoxCase kBoxCases[] = {
+    {"a full stop is added", "File not found", "File not found."},
+    {"an empty message is a lone full stop", "", "."},
+    {"a second full stop", "Cannot open file Oo.3.", "Cannot open file Oo.3.."},
+    {"markup shows as it is", "<b>plain</b>", "<b>plain</b>."},
+    {"255 characters at most", std::string(300, 'm'), QString(255, 'm') + "."},
+};
+
+class ErrorBox : public ShellTest, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(ErrorBox, ShowsTheMessageWhileTheWindowsWait) {
+  Application->HandleException(Exception(GetParam().message));
+  ASSERT_EQ(boxes.size(), 1u);
+  const SeenBox& box = boxes[0];
+  EXPECT_EQ(box.text, GetParam().shown);
+  EXPECT_EQ(box.caption, "Versewell");
+  EXPECT_EQ(box.icon, QMessageBox::Critical);
+  EXPECT_EQ(box.buttons, QMessageBox::Ok);
+  EXPECT_EQ(box.format, Qt::PlainText);
+  EXPECT_FALSE(box.mainEnabled);
+  EXPECT_FALSE(box.titleEnabled);
+  EXPECT_TRUE(RhymesForm->isEnabled());
+  EXPECT_TRUE(TitleForm->isEnabled());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(TitleForm));  // active again after OK
+}
+
+INSTANTIATE_TEST_SUITE_P(ShellTest, ErrorBox, ::testing::ValuesIn(kBoxCases),
+                         [](const auto& testCase) { return CaseName(testCase.param.what); });
+
+TEST_F(ShellTest, ErrorBoxSilentForAbortAndOnlyForWhatItDisabled) {
   // EAbort and what derives from it are silent.
   class EQuiet : public EAbort {
     using EAbort::EAbort;
@@ -236,6 +247,21 @@ TEST_F(ShellTest, ErrorBox) {
   Application->HandleException(Exception("x"));
   EXPECT_TRUE(RhymesForm->isEnabled());
   EXPECT_FALSE(TitleForm->isEnabled());
+}
+
+// A control that holds the mouse when a failure leaves its handler would keep every other
+// control from the mouse; the failure ends the grab, shown or silent.
+TEST_F(ShellTest, AFailureEndsAMouseGrab) {
+  QWidget* button = RhymesForm->btnOw;
+  button->grabMouse();
+  ASSERT_EQ(QWidget::mouseGrabber(), button);
+  Application->HandleException(EAbort("quiet"));
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+
+  button->grabMouse();
+  Application->HandleException(Exception("File not found"));
+  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
 TEST_F(ShellTest, MainWindowWorksWhileTheTitlePageIsUp) {

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Versewell developers
+# SPDX-License-Identifier: MIT
 # With no display to open, the program ends with exit code 1 and one line on standard error that
 # says what is missing, never an abort or a core dump.
 program=$1

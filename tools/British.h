@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // British speech for the rhyme lists: Received Pronunciation from espeak-ng's en-gb-x-rp voice,
 // checked against the pronouncing dictionary's stress, in the dictionary's notation.
 #pragma once

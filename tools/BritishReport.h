@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // Measures of the British rhyme lists, by the yardsticks of the American ones.
 #pragma once
 

@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 #include "EspeakRun.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,7 +33,9 @@ class TempFile {
  public:
   TempFile() {
     std::string name = (std::filesystem::temp_directory_path() / "rhymelists-XXXXXX").string();
-    int fd = mkstemp(name.data());
+    // Close-on-exec from the start, so that an espeak-ng started meanwhile by another thread
+    // does not hold it.
+    int fd = mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) throw std::runtime_error("cannot make a temporary file for espeak-ng");
     close(fd);
     path_ = name;
@@ -46,42 +52,25 @@ class TempFile {
   std::filesystem::path path_;
 };
 
-// Each word its own sentence, so that none runs on into the next; what espeak-ng prints.
-std::string Run(const std::vector<std::string>& words, std::string_view voice, const char* mode) {
-  TempFile input;
-  {
-    std::ofstream out(input.path(), std::ios::binary);
-    for (const std::string& w : words) {
-      if (w.find_first_of("\r\n") != std::string::npos)
-        throw std::invalid_argument("a word for espeak-ng holds a line end");
-      out << w << ".\n";
-    }
-    if (!out) throw std::runtime_error("cannot write " + input.path().string());
-  }
-  std::string program(kEspeakNg), voiceArg(voice), file = input.path().string();
-  std::vector<char*> argv = {program.data(),
-                             const_cast<char*>("-q"),
-                             const_cast<char*>(mode),
-                             const_cast<char*>("--sep=_"),
-                             const_cast<char*>("-v"),
-                             voiceArg.data(),
-                             const_cast<char*>("-f"),
-                             file.data(),
-                             nullptr};
+// What `args` prints on its standard output; throws when it cannot be run or fails.
+std::string Capture(std::vector<std::string> args, std::string_view what) {
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  // Close-on-exec, so that runs started side by side do not inherit each other's write ends:
+  // a run's end of file would wait for every child holding a copy.
   int fds[2];
-  if (pipe(fds) != 0) throw std::runtime_error("cannot open a pipe to espeak-ng");
+  if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("cannot open a pipe to espeak-ng");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, fds[0]);
-  posix_spawn_file_actions_addclose(&actions, fds[1]);
   pid_t pid = 0;
   int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(fds[1]);
   if (spawned != 0) {
     close(fds[0]);
-    throw std::runtime_error("cannot run " + program + " (apt-get install espeak-ng)");
+    throw std::runtime_error("cannot run " + args[0] + " (apt-get install espeak-ng)");
   }
   std::string text;
   std::array<char, 65536> buffer;
@@ -97,8 +86,25 @@ std::string Run(const std::vector<std::string>& words, std::string_view voice, c
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw std::runtime_error(program + " failed on " + std::to_string(words.size()) + " words");
+    throw std::runtime_error(args[0] + " failed on " + std::string(what));
   return text;
+}
+
+// Each word its own sentence, so that none runs on into the next; what espeak-ng prints.
+std::string Run(const std::vector<std::string>& words, std::string_view voice, const char* mode) {
+  TempFile input;
+  {
+    std::ofstream out(input.path(), std::ios::binary);
+    for (const std::string& w : words) {
+      if (w.find_first_of("\r\n") != std::string::npos)
+        throw std::invalid_argument("a word for espeak-ng holds a line end");
+      out << w << ".\n";
+    }
+    if (!out) throw std::runtime_error("cannot write " + input.path().string());
+  }
+  return Capture({std::string(kEspeakNg), "-q", mode, "--sep=_", "-v", std::string(voice), "-f",
+                  input.path().string()},
+                 std::to_string(words.size()) + " words");
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -135,6 +141,23 @@ auto InRuns(const std::vector<std::string>& words, F f) {
 }
 
 }  // namespace
+
+std::string EspeakMissing() {
+  if (access(std::string(kEspeakNg).c_str(), X_OK) == 0) return {};
+  return std::string(kEspeakNg) + " is missing (apt-get install espeak-ng)";
+}
+
+std::string EspeakRelease() {
+  // "eSpeak NG text-to-speech: 1.51  Data at: /usr/lib/..."
+  const std::string said = Capture({std::string(kEspeakNg), "--version"}, "--version");
+  const std::string_view mark = "text-to-speech: ";
+  const size_t from = said.find(mark);
+  const size_t at = from == std::string::npos ? from : from + mark.size();
+  const size_t end = at == std::string::npos ? at : said.find_first_of(" \n", at);
+  if (at == std::string::npos || end == at)
+    throw std::runtime_error("espeak-ng names no release: " + said);
+  return said.substr(at, end - at);
+}
 
 std::vector<std::string> SpeakAll(const std::vector<std::string>& words, std::string_view voice) {
   CheckVoice(voice);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // Running the system's espeak-ng on many words at once, for pronunciations asked at generation
 // time. Nothing it prints is stored.
 #pragma once
@@ -10,6 +13,13 @@
 namespace RhymeLists {
 
 inline constexpr std::string_view kEspeakNg = "/usr/bin/espeak-ng";
+
+// Why espeak-ng cannot be run, with what installs it, or empty when it can.
+std::string EspeakMissing();
+
+// The release espeak-ng names itself ("1.51"): what it hears may change from one to the next.
+// Throws when it cannot be run.
+std::string EspeakRelease();
 
 // espeak-ng's phoneme mnemonics for each word in `voice`, one phoneme from the next parted by
 // '_' ("k_'0_t"), in the order of `words`. A few processes share the words, each taking many.

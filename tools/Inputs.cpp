@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 #include "Inputs.h"
 
 #include "EspeakRun.h"
@@ -6,10 +9,14 @@
 namespace RhymeLists {
 
 std::string MissingInput(const InputPaths& paths) {
-  for (const auto& p : {paths.Dictionary(), paths.Frequencies(), paths.wordList, paths.blockList,
-                        paths.corrections, std::filesystem::path(kEspeakNg)})
-    if (!std::filesystem::is_regular_file(p)) return p.string();
-  return {};
+  for (const auto& p : {paths.Dictionary(), paths.Frequencies()})
+    if (!std::filesystem::is_regular_file(p))
+      return p.string() + " is missing (tools/install-inputs.sh installs it)";
+  if (!std::filesystem::is_regular_file(paths.wordList))
+    return paths.wordList.string() + " is missing (apt-get install wamerican)";
+  for (const auto& p : {paths.blockList, paths.corrections})
+    if (!std::filesystem::is_regular_file(p)) return p.string() + " is missing";
+  return EspeakMissing();
 }
 
 Inputs LoadInputs(const InputPaths& paths) {

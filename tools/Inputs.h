@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // Where the generator's inputs live, read and turned into the chosen words.
 #pragma once
 
@@ -22,9 +25,14 @@ struct InputPaths {
   std::filesystem::path BritishCorrections() const {
     return corrections.parent_path() / "british-corrections.txt";
   }
+  // The espeak-ng release the committed lists were made with, written when they are made.
+  std::filesystem::path EspeakRelease() const {
+    return corrections.parent_path() / "espeak-ng-release.txt";
+  }
 };
 
-// Names the first missing input, espeak-ng among them, or is empty when all are there.
+// Names the first missing input, espeak-ng among them, and what installs it, or is empty when
+// all are there.
 std::string MissingInput(const InputPaths& paths);
 
 struct Inputs {

@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // Writes the 45 rhyme list files into a directory and reports what went into them, or
 // measures the rhyme list files of a directory; with --british, the British lists as well.
+// Writing, it records espeak-ng's release in tools/espeak-ng-release.txt.
 //   makepages NODE_MODULES WORD_LIST BLOCK_LIST CORRECTIONS OUT_DIR [--notes] [--british DIR]
 //   makepages NODE_MODULES WORD_LIST BLOCK_LIST CORRECTIONS --measure DATA_DIR [--british DIR]
 #include <fstream>
@@ -7,6 +11,7 @@
 
 #include "British.h"
 #include "BritishReport.h"
+#include "EspeakRun.h"
 #include "Pages.h"
 #include "Report.h"
 #include "SecondSource.h"
@@ -60,6 +65,13 @@ void PrintSettled(const RhymeLists::BritishWords& b) {
   std::cout << '\n';
 }
 
+// Both speeches ask espeak-ng; the regeneration tests compare its release with this one first.
+void WriteRelease(const std::filesystem::path& file) {
+  std::ofstream out(file, std::ios::binary);
+  out << RhymeLists::EspeakRelease() << '\n';
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,8 +98,7 @@ int main(int argc, char** argv) {
   try {
     RhymeLists::InputPaths paths{argv[1], argv[2], argv[3], argv[4]};
     if (std::string m = RhymeLists::MissingInput(paths); !m.empty()) {
-      std::cerr << "makepages: missing " << m
-                << " (run tools/install-inputs.sh; espeak-ng comes from scripts/setup.sh)\n";
+      std::cerr << "makepages: " << m << '\n';
       return 1;
     }
     RhymeLists::Inputs in = RhymeLists::LoadInputs(paths);
@@ -110,6 +121,7 @@ int main(int argc, char** argv) {
           british);
       PrintSettled(settled);
     }
+    WriteRelease(paths.EspeakRelease());
     if (notes)
       for (const std::string& n : in.lexicon.notes) std::cout << n << '\n';
   } catch (const std::exception& e) {

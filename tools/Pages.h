@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // Choosing the words, grouping them by rhyme and writing the 45 rhyme list files.
 #pragma once
 

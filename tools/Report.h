@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // Measures of a set of rhyme list files: how well they serve a poet, by the same yardsticks for
 // any version of the files.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // What makes words rhyme in the lists: the stressed vowel, the rhyme type and the rhyme part.
 #pragma once
 

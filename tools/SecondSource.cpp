@@ -1,6 +1,7 @@
-#include "SecondSource.h"
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
 
-#include <unistd.h>
+#include "SecondSource.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -62,8 +63,7 @@ std::string FromEspeak(std::string_view s) {
 }
 
 std::map<std::string, std::string> HearAll(const std::vector<std::string>& words) {
-  if (access(std::string(kEspeakNg).c_str(), X_OK) != 0)
-    throw std::runtime_error("espeak-ng is missing (apt-get install espeak-ng)");
+  if (std::string missing = EspeakMissing(); !missing.empty()) throw std::runtime_error(missing);
   std::vector<std::string> said = SpeakAll(words, "en-us");
   std::map<std::string, std::string> heard;
   for (size_t i = 0; i < words.size(); ++i) {

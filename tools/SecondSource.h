@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // A second, independent pronunciation source: the espeak-ng speech synthesizer of the
 // system, asked at generation time. Its answers confirm a dictionary's variant or its stress;
 // nothing of them is stored.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // Reading the generator's inputs: the pronouncing Dictionary(), the spoken word Frequencies(),
 // the system word list and the block list.
 #pragma once

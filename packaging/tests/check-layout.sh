@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Versewell developers
+# SPDX-License-Identifier: MIT
 # check-layout.sh STAGE PREFIX SOURCE_DIR VERSION: checks what `cmake --install --prefix PREFIX`
 # put into the staging folder STAGE against what a desktop needs to find and start the program.
 set -euo pipefail

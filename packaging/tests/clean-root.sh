@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Versewell developers
+# SPDX-License-Identifier: MIT
 # clean-root.sh DEB [WORK_DIR]: on minimal Debian 12 roots (mmdebstrap's apt variant: the
 # essential packages and apt) made from the Debian sources this machine's apt uses:
 #  1. installs DEB with apt, starts the installed program as its desktop entry says (Exec in

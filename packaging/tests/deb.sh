@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Versewell developers
+# SPDX-License-Identifier: MIT
 # deb.sh [OUT_DIR]: builds the Debian package twice, in different folders, time zones and umasks,
 # and checks that both give the same bytes; then checks the package's control fields, its file
 # list and its copyright file, and that lintian --pedantic has nothing to say. The package is

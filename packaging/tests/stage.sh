@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Versewell developers
+# SPDX-License-Identifier: MIT
 # stage.sh CMAKE BUILD_DIR STAGE PREFIX: a fresh `cmake --install` of BUILD_DIR into STAGE.
 set -euo pipefail
 cmake=$1 build=$2 stage=$3 prefix=$4

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Versewell developers
+# SPDX-License-Identifier: MIT
+
 """Reads the program's windows from the accessibility bus, where Qt reports the text that X
 properties do not carry: labels, button captions and the display's content.
 

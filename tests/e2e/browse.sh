@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Versewell developers
+# SPDX-License-Identifier: MIT
 # browse.sh VERSEWELL DATA_DIR SHOTS_DIR: a user's session with the real program on a real X
 # server, by keyboard and mouse: the title page, rhyme lists, a help page, Copy, a missing page's
 # error box, and Exit. Pictures of the title page, the main window and the error box go to

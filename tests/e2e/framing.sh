@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Versewell developers
+# SPDX-License-Identifier: MIT
 # framing.sh VERSEWELL DATA_DIR: both windows placed by their outer corner when the window
 # manager frames the title page otherwise than the main window (here: no title bar for it).
 set -euo pipefail

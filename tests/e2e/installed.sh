@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Versewell developers
+# SPDX-License-Identifier: MIT
 # installed.sh CMAKE BUILD_DIR STAGE_SH [ENTRY]: installs BUILD_DIR into a scratch DESTDIR with
 # STAGE_SH, starts the staged desktop entry ENTRY (org.versewell.versewell.desktop unless given):
 # its Exec in its Path on a real X server, as a desktop would. Checks that the program finds its

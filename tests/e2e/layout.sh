@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Versewell developers
+# SPDX-License-Identifier: MIT
 # layout.sh VERSEWELL DATA_DIR: both windows at 96, 144 and 192 dots per inch, with Qt's own
 # scaling on and off, and at 144 with Qt scaling by whole pixels only. Whoever scales, the windows
 # come out the designed size times the density over 96, once, with their outer corners at the

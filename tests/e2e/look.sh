@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Versewell developers
+# SPDX-License-Identifier: MIT
 # look.sh VERSEWELL DATA_DIR: what a user sees of the controls: the focus mark before any key has
 # moved the focus, and radio buttons under a dark desktop palette.
 set -euo pipefail

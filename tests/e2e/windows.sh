@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Versewell developers
+# SPDX-License-Identifier: MIT
 # windows.sh VERSEWELL DATA_DIR: how the program's windows behave under a window manager, one
 # case of the table at the end per start of the program: the focus after the error box, restoring
 # after minimise, the error box's own commands, a minimise under it, placement by the outer frame,

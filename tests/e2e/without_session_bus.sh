@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Versewell developers
+# SPDX-License-Identifier: MIT
 # without_session_bus.sh VERSEWELL DATA_DIR: on an X display with no session bus to be found, the
 # program ends with exit code 0 after Exit. In a sanitizer build that exit is also the leak
 # check, which the libraries' own leaks from the failed bus lookup must not fail.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Versewell developers
+# SPDX-License-Identifier: MIT
+
 # Sourced by the scripts that drive the real program: a private X server with a window manager,
 # a private D-Bus session for the accessibility bus, and the helpers to wait on and look at them.
 # Everything started here is ended by the EXIT trap, children before parents.

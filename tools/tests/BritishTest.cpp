@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // British speech: the voice's mnemonics in the dictionary's notation, the stress cross-check,
 // espeak-ng run in batches, and where the committed British lists put words.
 #include <gtest/gtest.h>
@@ -17,8 +20,6 @@ using namespace RhymeLists;
 namespace {
 
 const std::filesystem::path kBritish = PAGE_BRITISH_DIR;
-
-bool haveEspeak() { return std::filesystem::exists(kEspeakNg); }
 
 }  // namespace
 
@@ -108,7 +109,7 @@ TEST(British, VowelCodesForEveryBritishVowel) {
 }
 
 TEST(Espeak, ManyWordsKeepTheirOrderAcrossRuns) {
-  if (!haveEspeak()) GTEST_SKIP() << kEspeakNg << " is missing (apt-get install espeak-ng)";
+  if (std::string missing = EspeakMissing(); !missing.empty()) GTEST_SKIP() << missing;
   std::vector<std::string> words;
   for (int i = 0; i < 40; ++i) words.push_back(i % 2 ? "caught" : "cot");
   words.push_back("ballet");

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // The committed help pages in data/: what they say stands on a rhyme list stands there, their
 // spelling is American, and each of their lines fits the display without wrapping.
 #include <gtest/gtest.h>
@@ -46,7 +49,8 @@ bool InGroup(const ListGroups& lists, const std::string& file,
              const std::vector<std::string>& words, bool together) {
   for (const auto& g : lists.at(file)) {
     size_t found = 0;
-    for (const std::string& w : words) found += std::count(g.begin(), g.end(), w);
+    for (const std::string& w : words)
+      found += static_cast<size_t>(std::count(g.begin(), g.end(), w));
     if (found == words.size() || (!together && found > 0)) return true;
   }
   return false;
@@ -64,7 +68,7 @@ size_t CheckExampleLines(const std::string& page, const std::string& text,
     if (!std::regex_match(line, m, exampleLine)) continue;
     std::string caption = "(" + m[1].str() + ")";
     auto v = std::find_if(std::begin(kVowels), std::end(kVowels),
-                          [&](const Vowel& v) { return v.caption == caption; });
+                          [&](const Vowel& vowel) { return vowel.caption == caption; });
     EXPECT_NE(v, std::end(kVowels)) << line;
     if (v == std::end(kVowels)) continue;
     std::istringstream words(m[2].str());

@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // The committed rhyme lists in data/: their bytes, and, when the inputs are installed,
 // that the generator makes them again and that they rhyme by the Dictionary().
+#include "EspeakRun.h"
 #include "Inputs.h"
 #include "Pages.h"
 #include "Placements.h"
@@ -63,13 +67,60 @@ class WithInputs : public testing::Test {
     inputs_ = nullptr;
   }
   void SetUp() override {
-    if (!inputs_)
-      GTEST_SKIP() << "missing " << MissingInput(kInputs)
-                   << "; tools/install-inputs.sh installs the inputs";
+    if (!inputs_) GTEST_SKIP() << MissingInput(kInputs);
   }
   static Inputs* inputs_;
 };
 Inputs* WithInputs::inputs_ = nullptr;
+
+// Where each word of the differing lists stands: the file and the head of each of its groups.
+using Places = std::map<std::string, std::set<std::string>>;
+void AddPlaces(Places& places, const std::string& file, const std::string& text) {
+  for (const std::vector<std::string>& g : ReadGroups(text))
+    for (const std::string& w : g) places[w].insert(file + " " + g[0]);
+}
+
+// Another espeak-ng release may hear words otherwise, which is news about espeak-ng, not a
+// reason to overwrite the lists with its hearing; so the release is compared first.
+void ExpectMadeAgain(const std::vector<Page>& made, const std::filesystem::path& dir,
+                     const std::string& shown) {
+  std::string recorded = ReadFile(kInputs.EspeakRelease());
+  recorded.erase(recorded.find_last_not_of("\r\n") + 1);
+  const std::string installed = EspeakRelease();
+  std::vector<std::string> differ;
+  Places madeAt, committedAt;
+  for (const Page& p : made) {
+    const std::string file = PageName(p), text = Render(p), committed = ReadFile(dir / file);
+    if (text == committed) continue;
+    differ.push_back(file);
+    AddPlaces(madeAt, file, text);
+    AddPlaces(committedAt, file, committed);
+  }
+  if (differ.empty()) {
+    if (installed != recorded)
+      std::cout << shown << ": made with espeak-ng " << recorded << "; " << installed
+                << " is installed and moves no word\n";
+    return;
+  }
+  if (installed == recorded) {
+    for (const std::string& file : differ)
+      ADD_FAILURE() << shown << file
+                    << " is not what the generator makes; rebuild it with the pages target";
+    return;
+  }
+  for (const auto& [w, places] : committedAt) madeAt.try_emplace(w);
+  std::string moved;
+  size_t count = 0;
+  for (const auto& [w, places] : madeAt) {
+    auto committed = committedAt.find(w);
+    if (committed != committedAt.end() && committed->second == places) continue;
+    if (++count <= 50) moved += " " + w;
+  }
+  if (count > 50) moved += " and " + std::to_string(count - 50) + " more";
+  ADD_FAILURE() << shown << ": made with espeak-ng " << recorded << ", but espeak-ng " << installed
+                << " is installed and hears words otherwise; " << count << " words moved in "
+                << differ.size() << " lists:" << moved;
+}
 
 }  // namespace
 
@@ -98,7 +149,7 @@ TEST(CommittedPages, KeepTheByteRulesAndTheLayout) {
       size_t words = 0;
       for (std::string line; std::getline(in, line);) {
         ASSERT_TRUE(IsGroupLine(line)) << line;
-        words += std::count(line.begin(), line.end(), ',') + 2;
+        words += static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 2;
       }
       EXPECT_GE(words, 10u);
       std::cout << (set / n.file()).string() << ": " << words << " words, " << bytes.size()
@@ -107,18 +158,12 @@ TEST(CommittedPages, KeepTheByteRulesAndTheLayout) {
 }
 
 TEST_F(WithInputs, TheGeneratorMakesTheCommittedPagesAgain) {
-  for (const Page& p : BuildPages(inputs_->lexicon))
-    EXPECT_TRUE(Render(p) == ReadFile(kData / PageName(p)))
-        << "data/" << PageName(p)
-        << " is not what the generator makes; rebuild it with the pages target";
+  ExpectMadeAgain(BuildPages(inputs_->lexicon), kData, "data/");
 }
 
 TEST_F(WithInputs, TheGeneratorMakesTheCommittedBritishPagesAgain) {
   Lexicon british = LoadBritish(kInputs, *inputs_);
-  for (const Page& p : BuildPages(british, kBudget, Speech::British))
-    EXPECT_TRUE(Render(p) == ReadFile(kBritish / PageName(p)))
-        << "data/british/" << PageName(p)
-        << " is not what the generator makes; rebuild it with the pages target";
+  ExpectMadeAgain(BuildPages(british, kBudget, Speech::British), kBritish, "data/british/");
 }
 
 TEST_F(WithInputs, EveryGroupRhymesByTheDictionaryOnItsPage) {

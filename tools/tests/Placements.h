@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // The committed lists read group by group, and tables of where they put pairs of words: on one
 // page in one group, or nowhere together.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // The rhyme rules and the page building on small inline fixtures.
 #include "Pages.h"
 

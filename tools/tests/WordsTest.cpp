@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Versewell developers
+// SPDX-License-Identifier: MIT
+
 // Choosing the words and the pronunciations that place them, on small inline fixtures.
 #include <gtest/gtest.h>
 
