@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "BritishBath.h"
+#include "BritishSpelling.h"
+#include "BritishVowels.h"
 #include "EspeakRun.h"
 #include "Rules.h"
 
@@ -50,6 +53,7 @@ std::vector<std::string_view> Tokens(std::string_view s) {
 
 struct Range {
   int lo = 0, hi = 0;
+  size_t at = 0;  // the vowel's place among the phones
 };
 
 // Syllables after each vowel whose stress is one of `marks`: a vowel straight after another, and
@@ -61,6 +65,7 @@ std::vector<Range> After(std::string_view phones, std::string_view marks) {
     char s = StressOf(ph[i]);
     if (!s || marks.find(s) == std::string_view::npos) continue;
     Range r;
+    r.at = i;
     bool afterVowel = true;
     for (size_t j = i + 1; j < ph.size(); ++j) {
       bool v = StressOf(ph[j]) != 0;
@@ -77,9 +82,161 @@ std::vector<Range> After(std::string_view phones, std::string_view marks) {
   return out;
 }
 
+void AddPhone(std::string& phones, std::string_view p) {
+  if (!phones.empty()) phones += ' ';
+  phones += p;
+}
+
+bool EndsWithAny(std::string_view word, std::initializer_list<std::string_view> ends) {
+  return std::any_of(ends.begin(), ends.end(),
+                     [&](std::string_view e) { return word.ends_with(e); });
+}
+
+// French -eur is the vowel of fur (entrepreneur, saboteur) where the voice has that of cure,
+// with no y-sound ahead of it.
+std::string FrenchEur(std::string_view word, std::string_view mnemonics) {
+  std::string m(mnemonics);
+  size_t at = m.rfind("U@");
+  if (!EndsWithAny(word, {"eur", "eurs"}) || at == std::string::npos) return m;
+  m.replace(at, 2, "3:");
+  size_t mark = at;
+  while (mark > 0 && (m[mark - 1] == '\'' || m[mark - 1] == ',')) --mark;
+  if (mark >= 2 && m.compare(mark - 2, 2, "j_") == 0) m.erase(mark - 2, 2);
+  return m;
+}
+
+// The stress digits of `phones`, with the main stress moved to the last vowel.
+std::string StressLast(std::string_view phones) {
+  std::vector<std::string_view> ph = SplitPhones(phones);
+  size_t last = ph.size();
+  for (size_t i = 0; i < ph.size(); ++i)
+    if (StressOf(ph[i])) last = i;
+  std::string out;
+  for (size_t i = 0; i < ph.size(); ++i) {
+    std::string p(ph[i]);
+    if (i == last)
+      p.back() = '1';
+    else if (StressOf(p) == '1')
+      p.back() = '2';
+    AddPhone(out, p);
+  }
+  return out;
+}
+
+char LastStress(std::string_view phones) {
+  char last = 0;
+  for (std::string_view p : SplitPhones(phones))
+    if (char s = StressOf(p)) last = s;
+  return last;
+}
+
+// The vowel of a last syllable spelt -y, -ie or -ey, before an -s or not, as happy's: the voice
+// makes some of them the weak vowel of -is (movies, bellies).
+std::string KeepHappy(std::string_view word, std::string_view phones) {
+  if (!EndsWithAny(word, {"y", "ie", "ies", "ys", "eys"})) return std::string(phones);
+  std::vector<std::string_view> ph = SplitPhones(phones);
+  size_t end = ph.size();
+  if (end > 0 && ph.back() == "Z" && word.ends_with('s')) --end;
+  if (end == 0 || (ph[end - 1] != "IH0" && ph[end - 1] != "IH2")) return std::string(phones);
+  std::string out;
+  for (size_t i = 0; i < ph.size(); ++i)
+    AddPhone(out, i + 1 == end ? "IY0" : ph[i]);
+  return out;
+}
+
+// `stem` of the voice's `said` pronunciation made `right`, in a word that holds the voice's
+// reading of the stem whole at its start or end (ones, oneself, nonetheless); empty else.
+std::string CarryCorrection(std::string_view word, std::string_view phones, std::string_view stem,
+                            std::string_view said, std::string_view right) {
+  std::vector<std::string_view> w = SplitPhones(phones), s = SplitPhones(said),
+                                r = SplitPhones(right);
+  if (word == stem || s.size() != r.size() || s.empty() || w.size() <= s.size()) return {};
+  auto base = [](std::string_view p) { return StressOf(p) ? p.substr(0, p.size() - 1) : p; };
+  for (size_t from : {size_t{0}, w.size() - s.size()}) {
+    if ((from == 0) != word.starts_with(stem) || (from != 0) != word.ends_with(stem)) continue;
+    bool whole = true;
+    for (size_t i = 0; i < s.size() && whole; ++i) whole = base(w[from + i]) == base(s[i]);
+    if (!whole) continue;
+    std::string out;
+    for (size_t i = 0; i < w.size(); ++i) {
+      std::string p(w[i]);
+      if (i >= from && i < from + s.size()) {
+        std::string_view b = base(r[i - from]);
+        p = StressOf(w[i]) && StressOf(r[i - from]) ? std::string(b) + w[i].back()
+                                                    : std::string(r[i - from]);
+      }
+      AddPhone(out, p);
+    }
+    return out;
+  }
+  return {};
+}
+
+std::string_view BaseOf(std::string_view p) { return StressOf(p) ? p.substr(0, p.size() - 1) : p; }
+
+// The main stressed vowel of `british` as the dictionary's vowel at that place would have it,
+// where the two disagree; empty where they agree, or where no vowel of the dictionary's stands
+// there to judge by.
+std::string VowelFix(std::string_view word, const std::string& british,
+                     const std::vector<std::string>& dictionary) {
+  std::vector<Range> mine = After(british, "1");
+  if (mine.empty()) return {};
+  Range m = mine.back();
+  std::vector<std::string_view> b = SplitPhones(british);
+  std::string_view said = BaseOf(b[m.at]);
+  std::string_view fix;
+  for (const std::string& d : dictionary) {
+    std::vector<std::string_view> ph = SplitPhones(d);
+    for (Range r : After(d, "12")) {
+      if (!(m.lo <= r.hi && r.lo <= m.hi)) continue;
+      std::string_view v = BaseOf(ph[r.at]);
+      bool r1 = r.at + 1 < ph.size() && ph[r.at + 1] == "R";
+      bool vowelAfter = r.at + (r1 ? 2 : 1) < ph.size() && StressOf(ph[r.at + (r1 ? 2 : 1)]);
+      BeforeR where = v == "ER" ? (vowelAfter ? BeforeR::Vowel : BeforeR::No)
+                      : r1      ? (vowelAfter ? BeforeR::Vowel : BeforeR::Final)
+                                : BeforeR::No;
+      std::string_view rp = RpVowels(v, where);
+      for (std::string_view c : SplitPhones(rp))
+        if (c == said) return {};
+      if (fix.empty() && !rp.empty()) fix = rp;
+    }
+  }
+  if (fix.empty()) return {};
+  std::vector<std::string_view> choices = SplitPhones(fix);
+  std::string_view vowel = choices.front();
+  // Whether father's vowel or lot's: lot's is spelt with an o.
+  if (choices.size() > 1 && choices[1] == "OH") {
+    int before = 0, all = 0;
+    for (size_t i = 0; i < b.size(); ++i)
+      if (StressOf(b[i])) {
+        if (i < m.at) ++before;
+        ++all;
+      }
+    if (SpellsWithO(word, before, all)) vowel = "OH";
+  }
+  std::string out;
+  for (size_t i = 0; i < b.size(); ++i)
+    AddPhone(out, i == m.at ? std::string(vowel) + "1" : std::string(b[i]));
+  return out;
+}
+
 }  // namespace
 
-std::string FromRp(std::string_view mnemonics) {
+std::string BritishPhones(std::string_view word, std::string_view mnemonics,
+                          std::string_view american, const BritishSources& sources) {
+  bool prefixOnly = true;
+  LongA longA = HasLongA(word, sources.bath, sources.wordList, &prefixOnly)
+                    ? (prefixOnly ? LongA::Bath : LongA::AsSaid)
+                    : LongA::Trap;
+  std::string phones = KeepHappy(word, FromRp(FrenchEur(word, mnemonics), longA));
+  // Final stress as in escapee, trainee and fifteen, where the voice stresses the front.
+  if (EndsWithAny(word, {"ee", "ees", "teen", "teens"}) && LastStress(american) == '1' &&
+      LastStress(phones) != '1')
+    phones = StressLast(phones);
+  return phones;
+}
+
+std::string FromRp(std::string_view mnemonics, LongA longA) {
   std::vector<std::string_view> ts = Tokens(mnemonics);
   PhonesWriter out;
   for (size_t i = 0; i < ts.size(); ++i) {
@@ -89,7 +246,9 @@ std::string FromRp(std::string_view mnemonics) {
       t.remove_prefix(1);
     }
     if (t.empty() || t == ";") continue;  // a mark that parts two vowels
-    if (t == "i@" || t == "i@3") {
+    if (t == "aa" || (t == "a" && out.stress == '1' && longA == LongA::Bath)) {
+      out.Add(longA == LongA::Trap ? "AE*" : "AA*");
+    } else if (t == "i@" || t == "i@3") {
       // Stressed, the vowel of near; unstressed, two syllables (obvious, area).
       out.Add(out.stress == '0' ? "IY* AH0" : "IA*");
     } else {
@@ -124,30 +283,46 @@ std::string_view BritishVowelCode(std::string_view part) {
 
 BritishWords SettleBritish(const std::map<std::string, std::vector<std::string>>& dictionary,
                            const std::map<std::string, std::string>& said, const ListedIn& listed,
-                           const std::map<std::string, std::string>& corrections) {
+                           const BritishSources& sources) {
   BritishWords out;
   std::vector<std::string> disputed;
-  std::map<std::string, std::string> british;
+  std::map<std::string, std::string> british, fixes;
+  auto saidFor = [&](const std::string& w) {
+    auto s = said.find(w);
+    return s == said.end() ? std::string() : s->second;
+  };
   for (const auto& [word, prons] : dictionary) {
-    if (auto c = corrections.find(word); c != corrections.end()) {
+    std::string phones = BritishPhones(word, saidFor(word), prons.front(), sources);
+    std::string carried;
+    for (const auto& [stem, right] : sources.corrections)
+      if (carried.empty() && right != "-" && !sources.corrections.count(word))
+        carried = CarryCorrection(word, phones, stem, FromRp(saidFor(stem)), right);
+    if (auto c = sources.corrections.find(word);
+        c != sources.corrections.end() || !carried.empty()) {
       ++out.corrected;
-      out.phones[word] = c->second;
+      if (c == sources.corrections.end())
+        out.phones[word] = carried;
+      else if (c->second != "-")
+        out.phones[word] = c->second;
       continue;
     }
-    auto s = said.find(word);
-    std::string phones = s == said.end() ? std::string() : FromRp(s->second);
     // A word that the dictionary never stresses is a weak form (the); the voice stresses it
     // only because it is said alone.
     bool stressed = std::any_of(prons.begin(), prons.end(),
                                 [](const std::string& p) { return !After(p, "1").empty(); });
     if (After(phones, "1").empty() || !stressed) {
       ++out.unstressed;
-    } else if (StressAgrees(phones, prons)) {
-      ++out.agreed;
-      out.phones[word] = phones;
     } else {
-      disputed.push_back(word);
-      british[word] = phones;
+      bool agrees = StressAgrees(phones, prons);
+      std::string fix = VowelFix(word, phones, prons);
+      if (!fix.empty()) fixes[word] = fix;
+      if (agrees) {
+        ++out.agreed;
+        out.phones[word] = phones;
+      } else {
+        disputed.push_back(word);
+        british[word] = phones;
+      }
     }
   }
   std::set<std::string> own = disputed.empty() ? std::set<std::string>() : listed(disputed);
@@ -160,30 +335,55 @@ BritishWords SettleBritish(const std::map<std::string, std::vector<std::string>>
       out.leftOutWords.push_back(w);
     }
   }
+  for (const auto& entry : fixes)
+    if (out.phones.count(entry.first)) out.vowelDisputed.push_back(entry.first);
   return out;
 }
 
 Lexicon BritishLexicon(const Lexicon& american, const std::vector<Entry>& dictionary,
-                       const std::map<std::string, std::string>& corrections,
-                       BritishWords* settled) {
-  std::map<std::string, std::vector<std::string>> stresses = american.phones;
-  for (const Entry& e : dictionary)
-    if (auto w = stresses.find(e.word);
-        w != stresses.end() &&
-        std::find(w->second.begin(), w->second.end(), e.phones) == w->second.end())
-      w->second.push_back(e.phones);
+                       const BritishSources& sources, BritishWords* settled) {
+  std::vector<std::string> americanWords;
+  for (const auto& entry : american.phones) americanWords.push_back(entry.first);
+  std::map<std::string, std::string> spelt =
+      BritishSpellings(americanWords, sources.spellings, sources.wordList, sources.irregular);
+  // Each British spelling with the pronunciations and count of the words spelt so; a word both
+  // lists hold keeps its own pronunciations ahead of those of the words respelt as it.
+  std::map<std::string, std::vector<std::string>> stresses;
+  std::map<std::string, long long> count;
+  size_t respelt = 0;
+  for (bool own : {true, false})
+    for (const auto& [word, phones] : american.phones) {
+      auto s = spelt.find(word);
+      if (s == spelt.end() || (s->second == word) != own) continue;
+      if (!own) ++respelt;
+      std::vector<std::string>& mine = stresses[s->second];
+      for (const std::string& p : phones)
+        if (std::find(mine.begin(), mine.end(), p) == mine.end()) mine.push_back(p);
+      count[s->second] += american.count.at(word);
+    }
+  for (const Entry& e : dictionary) {
+    auto s = spelt.find(e.word);
+    std::string w = s == spelt.end() ? e.word : s->second;
+    if (auto p = stresses.find(w);
+        p != stresses.end() &&
+        std::find(p->second.begin(), p->second.end(), e.phones) == p->second.end())
+      p->second.push_back(e.phones);
+  }
   std::vector<std::string> words;
-  for (const auto& entry : american.phones) words.push_back(entry.first);
+  for (const auto& entry : stresses) words.push_back(entry.first);
   std::vector<std::string> lines = SpeakAll(words, kBritishVoice);
   std::map<std::string, std::string> said;
   for (size_t i = 0; i < words.size(); ++i) said[words[i]] = lines[i];
+  for (const auto& [word, right] : sources.corrections)
+    if (right != "-" && !said.count(word)) said[word] = SpeakAll({word}, kBritishVoice).front();
   BritishWords heard = SettleBritish(
       stresses, said,
-      [](const std::vector<std::string>& ws) { return ListedWords(ws, kBritishVoice); },
-      corrections);
+      [](const std::vector<std::string>& ws) { return ListedWords(ws, kBritishVoice); }, sources);
+  heard.respelt = respelt;
+  heard.unspelt = americanWords.size() - spelt.size();
   Lexicon british;
   for (const auto& [word, phones] : heard.phones) {
-    british.count[word] = american.count.at(word);
+    british.count[word] = count.at(word);
     british.phones[word] = {phones};
   }
   if (settled) *settled = std::move(heard);

@@ -6,8 +6,9 @@
 namespace RhymeLists {
 
 std::string MissingInput(const InputPaths& paths) {
-  for (const auto& p : {paths.Dictionary(), paths.Frequencies(), paths.wordList, paths.blockList,
-                        paths.corrections, std::filesystem::path(kEspeakNg)})
+  for (const auto& p :
+       {paths.Dictionary(), paths.Frequencies(), paths.wordList, paths.blockList, paths.corrections,
+        paths.BritishWordList(), std::filesystem::path(kEspeakNg)})
     if (!std::filesystem::is_regular_file(p)) return p.string();
   return {};
 }
@@ -30,8 +31,14 @@ Lexicon LoadBritish(const InputPaths& paths, const Inputs& in, BritishWords* set
   std::vector<Entry> dictionary;
   for (const Entry& e : in.dictionary)
     if (!in.corrections.count(e.word)) dictionary.push_back(e);
+  std::map<std::string, std::string> corrections =
+      ParseCorrections(ReadFile(paths.BritishCorrections()));
+  std::map<std::string, std::string> irregular =
+      ParseCorrections(ReadFile(paths.BritishSpellings()));
+  std::set<std::string> bath = ParseBlockList(ReadFile(paths.BritishBath()));
+  std::set<std::string> spellings = ParseWordList(ReadFile(paths.BritishWordList()));
   return BritishLexicon(in.lexicon, dictionary,
-                        ParseCorrections(ReadFile(paths.BritishCorrections())), settled);
+                        {corrections, bath, in.wordList, spellings, irregular}, settled);
 }
 
 }  // namespace RhymeLists

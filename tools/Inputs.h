@@ -22,6 +22,16 @@ struct InputPaths {
   std::filesystem::path BritishCorrections() const {
     return corrections.parent_path() / "british-corrections.txt";
   }
+  std::filesystem::path BritishBath() const {
+    return corrections.parent_path() / "british-bath.txt";
+  }
+  std::filesystem::path BritishSpellings() const {
+    return corrections.parent_path() / "british-spellings.txt";
+  }
+  // Debian's wbritish, beside the American word list.
+  std::filesystem::path BritishWordList() const {
+    return wordList.parent_path() / "british-english";
+  }
 };
 
 // Names the first missing input, espeak-ng among them, or is empty when all are there.

@@ -55,8 +55,13 @@ void PrintSettled(const RhymeLists::BritishWords& b) {
             << (all ? 100.0 * static_cast<double>(disputed) / static_cast<double>(all) : 0.0)
             << "%): " << b.listed << " kept as the voice's own list has them, " << b.leftOut
             << " left out; put right by hand: " << b.corrected
-            << "; unstressed, left out: " << b.unstressed << "\nleft out:";
+            << "; unstressed, left out: " << b.unstressed
+            << "\nrespelt as the British word list spells them: " << b.respelt
+            << "; in no spelling of it, left out: " << b.unspelt << "\nleft out:";
   for (const std::string& w : b.leftOutWords) std::cout << ' ' << w;
+  std::cout << "\nstressed with a vowel the dictionary's is not in RP: " << b.vowelDisputed.size()
+            << "\n:";
+  for (const std::string& w : b.vowelDisputed) std::cout << ' ' << w;
   std::cout << '\n';
 }
 
