@@ -139,21 +139,32 @@ std::string KeepHappy(std::string_view word, std::string_view phones) {
   if (end > 0 && ph.back() == "Z" && word.ends_with('s')) --end;
   if (end == 0 || (ph[end - 1] != "IH0" && ph[end - 1] != "IH2")) return std::string(phones);
   std::string out;
-  for (size_t i = 0; i < ph.size(); ++i)
-    AddPhone(out, i + 1 == end ? "IY0" : ph[i]);
+  for (size_t i = 0; i < ph.size(); ++i) AddPhone(out, i + 1 == end ? "IY0" : ph[i]);
   return out;
 }
 
+// Whether `word` is `stem` with an -s or -ness, or a compound of it and a word, each of three
+// letters or more (ones, oneness, oneself, anyone); `atFront` tells which end holds the stem.
+bool HoldsWhole(std::string_view word, std::string_view stem, const std::set<std::string>& wordList,
+                bool atFront) {
+  if (atFront ? !word.starts_with(stem) : !word.ends_with(stem)) return false;
+  std::string rest(atFront ? word.substr(stem.size()) : word.substr(0, word.size() - stem.size()));
+  // Two letters make too many words by chance (ti-red, mi-grant).
+  return (atFront && (rest == "s" || rest == "ness")) ||
+         (stem.size() >= 3 && rest.size() >= 3 && wordList.count(rest));
+}
+
 // `stem` of the voice's `said` pronunciation made `right`, in a word that holds the voice's
-// reading of the stem whole at its start or end (ones, oneself, nonetheless); empty else.
+// reading of the stem whole at its start or end; empty else.
 std::string CarryCorrection(std::string_view word, std::string_view phones, std::string_view stem,
-                            std::string_view said, std::string_view right) {
+                            std::string_view said, std::string_view right,
+                            const std::set<std::string>& wordList) {
   std::vector<std::string_view> w = SplitPhones(phones), s = SplitPhones(said),
                                 r = SplitPhones(right);
   if (word == stem || s.size() != r.size() || s.empty() || w.size() <= s.size()) return {};
   auto base = [](std::string_view p) { return StressOf(p) ? p.substr(0, p.size() - 1) : p; };
   for (size_t from : {size_t{0}, w.size() - s.size()}) {
-    if ((from == 0) != word.starts_with(stem) || (from != 0) != word.ends_with(stem)) continue;
+    if (!HoldsWhole(word, stem, wordList, from == 0)) continue;
     bool whole = true;
     for (size_t i = 0; i < s.size() && whole; ++i) whole = base(w[from + i]) == base(s[i]);
     if (!whole) continue;
@@ -174,16 +185,23 @@ std::string CarryCorrection(std::string_view word, std::string_view phones, std:
 
 std::string_view BaseOf(std::string_view p) { return StressOf(p) ? p.substr(0, p.size() - 1) : p; }
 
-// The main stressed vowel of `british` as the dictionary's vowel at that place would have it,
-// where the two disagree; empty where they agree, or where no vowel of the dictionary's stands
-// there to judge by.
-std::string VowelFix(std::string_view word, const std::string& british,
-                     const std::vector<std::string>& dictionary) {
+struct VowelCheck {
+  std::string fixed;  // `british` with the dictionary's vowel; empty when they agree
+  std::string_view said, dictionary;
+  bool first = false;  // the main stress on the first vowel
+};
+
+// The main stressed vowel of `british` against the RP vowels that the dictionary's stressed
+// vowels at that place can be. Only a main stress of the dictionary's there can show it wrong:
+// where the dictionary has but a secondary one, the stress is the voice's, and so is the vowel.
+VowelCheck CheckVowel(std::string_view word, const std::string& british,
+                      const std::vector<std::string>& dictionary) {
+  VowelCheck out;
   std::vector<Range> mine = After(british, "1");
-  if (mine.empty()) return {};
+  if (mine.empty()) return out;
   Range m = mine.back();
   std::vector<std::string_view> b = SplitPhones(british);
-  std::string_view said = BaseOf(b[m.at]);
+  out.said = BaseOf(b[m.at]);
   std::string_view fix;
   for (const std::string& d : dictionary) {
     std::vector<std::string_view> ph = SplitPhones(d);
@@ -191,32 +209,31 @@ std::string VowelFix(std::string_view word, const std::string& british,
       if (!(m.lo <= r.hi && r.lo <= m.hi)) continue;
       std::string_view v = BaseOf(ph[r.at]);
       bool r1 = r.at + 1 < ph.size() && ph[r.at + 1] == "R";
-      bool vowelAfter = r.at + (r1 ? 2 : 1) < ph.size() && StressOf(ph[r.at + (r1 ? 2 : 1)]);
+      size_t next = r.at + (r1 ? 2 : 1);
+      bool vowelAfter = next < ph.size() && StressOf(ph[next]);
       BeforeR where = v == "ER" ? (vowelAfter ? BeforeR::Vowel : BeforeR::No)
                       : r1      ? (vowelAfter ? BeforeR::Vowel : BeforeR::Final)
                                 : BeforeR::No;
       std::string_view rp = RpVowels(v, where);
       for (std::string_view c : SplitPhones(rp))
-        if (c == said) return {};
-      if (fix.empty() && !rp.empty()) fix = rp;
+        if (c == out.said) return VowelCheck{};
+      if (fix.empty() && !rp.empty() && StressOf(ph[r.at]) == '1') fix = rp, out.dictionary = v;
     }
   }
-  if (fix.empty()) return {};
+  if (fix.empty()) return VowelCheck{};
   std::vector<std::string_view> choices = SplitPhones(fix);
   std::string_view vowel = choices.front();
-  // Whether father's vowel or lot's: lot's is spelt with an o.
-  if (choices.size() > 1 && choices[1] == "OH") {
-    int before = 0, all = 0;
-    for (size_t i = 0; i < b.size(); ++i)
-      if (StressOf(b[i])) {
-        if (i < m.at) ++before;
-        ++all;
-      }
-    if (SpellsWithO(word, before, all)) vowel = "OH";
-  }
-  std::string out;
+  int before = 0, all = 0;
   for (size_t i = 0; i < b.size(); ++i)
-    AddPhone(out, i == m.at ? std::string(vowel) + "1" : std::string(b[i]));
+    if (StressOf(b[i])) {
+      if (i < m.at) ++before;
+      ++all;
+    }
+  out.first = before == 0;
+  // Whether father's vowel or lot's: lot's is spelt with an o.
+  if (choices.size() > 1 && choices[1] == "OH" && SpellsWithO(word, before, all)) vowel = "OH";
+  for (size_t i = 0; i < b.size(); ++i)
+    AddPhone(out.fixed, i == m.at ? std::string(vowel) + "1" : std::string(b[i]));
   return out;
 }
 
@@ -286,7 +303,8 @@ BritishWords SettleBritish(const std::map<std::string, std::vector<std::string>>
                            const BritishSources& sources) {
   BritishWords out;
   std::vector<std::string> disputed;
-  std::map<std::string, std::string> british, fixes;
+  std::map<std::string, std::string> british;
+  std::vector<std::string> doubtfulVowels;
   auto saidFor = [&](const std::string& w) {
     auto s = said.find(w);
     return s == said.end() ? std::string() : s->second;
@@ -296,12 +314,13 @@ BritishWords SettleBritish(const std::map<std::string, std::vector<std::string>>
     std::string carried;
     for (const auto& [stem, right] : sources.corrections)
       if (carried.empty() && right != "-" && !sources.corrections.count(word))
-        carried = CarryCorrection(word, phones, stem, FromRp(saidFor(stem)), right);
+        carried =
+            CarryCorrection(word, phones, stem, FromRp(saidFor(stem)), right, sources.wordList);
     if (auto c = sources.corrections.find(word);
         c != sources.corrections.end() || !carried.empty()) {
       ++out.corrected;
       if (c == sources.corrections.end())
-        out.phones[word] = carried;
+        out.phones[word] = carried, out.carried.push_back(word);
       else if (c->second != "-")
         out.phones[word] = c->second;
       continue;
@@ -314,8 +333,12 @@ BritishWords SettleBritish(const std::map<std::string, std::vector<std::string>>
       ++out.unstressed;
     } else {
       bool agrees = StressAgrees(phones, prons);
-      std::string fix = VowelFix(word, phones, prons);
-      if (!fix.empty()) fixes[word] = fix;
+      VowelCheck check = CheckVowel(word, phones, prons);
+      // The voice reads a stressed e- as in exit with the vowel of it (export, empire).
+      if (check.said == "IH" && check.dictionary == "EH" && check.first && word[0] == 'e')
+        phones = check.fixed;
+      else if (!check.fixed.empty() && !sources.rpVowels.count(word))
+        doubtfulVowels.push_back(word);
       if (agrees) {
         ++out.agreed;
         out.phones[word] = phones;
@@ -335,8 +358,8 @@ BritishWords SettleBritish(const std::map<std::string, std::vector<std::string>>
       out.leftOutWords.push_back(w);
     }
   }
-  for (const auto& entry : fixes)
-    if (out.phones.count(entry.first)) out.vowelDisputed.push_back(entry.first);
+  for (const std::string& w : doubtfulVowels)
+    if (out.phones.count(w)) out.vowelDisputed.push_back(w);
   return out;
 }
 

@@ -34,6 +34,9 @@ struct BritishSources {
   const std::set<std::string>& wordList;   // the American lists' word list, for compounds
   const std::set<std::string>& spellings;  // the British word list
   const std::map<std::string, std::string>& irregular;  // American -> British starts of words
+  // Words whose stressed vowel in RP is none the dictionary's American one can be (privacy,
+  // process, zebra): the voice's stands.
+  const std::set<std::string>& rpVowels;
 };
 
 // The British pronunciation of `word` from what the voice says for it: its a long or short by
@@ -60,6 +63,7 @@ struct BritishWords {
   size_t unspelt = 0;     // not in the British word list in any spelling: left out
   size_t unstressed = 0;  // no main stress in the dictionary (the), or none heard: left out
   std::vector<std::string> leftOutWords;
+  std::vector<std::string> carried;  // put right as the corrected word they hold
   // Stressed with a vowel that the dictionary's vowel there is not in RP.
   std::vector<std::string> vowelDisputed;
 };

@@ -15,37 +15,13 @@ constexpr std::string_view kSuffixes[] = {
 };
 
 constexpr std::string_view kPrefixes[] = {
-    "un",
-    "re",
-    "out",
-    "over",
-    "under",
-    "by",
-    "mis",
-    "en",
-    "dis",
-    "sur",
-    "sup",
-    "trans",
-    "im",
-    "per",
-    "tele",
-    "sub",
-    "super",
-    "up",
-    "down",
-    "fore",
-    // the fronts of -graph
-    "para",
-    "photo",
-    "litho",
-    "poly",
-    "phono",
-    "mono",
-    "auto",
-    "mimeo",
-    "choreo",
-    "holo",
+    "un",  "re",    "out", "over", "under", "by",  "mis",   "en", "dis",  "sur",
+    "sup", "trans", "im",  "per",  "tele",  "sub", "super", "up", "down", "fore",
+};
+
+// The fronts of -graph, which carry a stress of their own (paragraph, photograph).
+constexpr std::string_view kStressedFronts[] = {
+    "para", "photo", "litho", "poly", "phono", "mono", "auto", "mimeo", "choreo", "holo",
 };
 
 bool IsSuffix(std::string_view s) {
@@ -59,7 +35,9 @@ bool IsFront(std::string_view s, const std::set<std::string>& wordList, bool* pr
     std::string_view head = s.substr(0, n);
     bool prefix =
         std::find(std::begin(kPrefixes), std::end(kPrefixes), head) != std::end(kPrefixes);
-    bool word = n >= 3 && wordList.count(std::string(head));
+    bool word = (n >= 3 && wordList.count(std::string(head))) ||
+                std::find(std::begin(kStressedFronts), std::end(kStressedFronts), head) !=
+                    std::end(kStressedFronts);
     if (!prefix && !word) continue;
     bool rest = true;
     if (IsFront(s.substr(n), wordList, &rest)) {

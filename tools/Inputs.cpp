@@ -37,8 +37,9 @@ Lexicon LoadBritish(const InputPaths& paths, const Inputs& in, BritishWords* set
       ParseCorrections(ReadFile(paths.BritishSpellings()));
   std::set<std::string> bath = ParseBlockList(ReadFile(paths.BritishBath()));
   std::set<std::string> spellings = ParseWordList(ReadFile(paths.BritishWordList()));
+  std::set<std::string> rpVowels = ParseBlockList(ReadFile(paths.BritishVowels()));
   return BritishLexicon(in.lexicon, dictionary,
-                        {corrections, bath, in.wordList, spellings, irregular}, settled);
+                        {corrections, bath, in.wordList, spellings, irregular, rpVowels}, settled);
 }
 
 }  // namespace RhymeLists

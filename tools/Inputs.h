@@ -25,6 +25,9 @@ struct InputPaths {
   std::filesystem::path BritishBath() const {
     return corrections.parent_path() / "british-bath.txt";
   }
+  std::filesystem::path BritishVowels() const {
+    return corrections.parent_path() / "british-vowels.txt";
+  }
   std::filesystem::path BritishSpellings() const {
     return corrections.parent_path() / "british-spellings.txt";
   }

@@ -59,6 +59,8 @@ void PrintSettled(const RhymeLists::BritishWords& b) {
             << "\nrespelt as the British word list spells them: " << b.respelt
             << "; in no spelling of it, left out: " << b.unspelt << "\nleft out:";
   for (const std::string& w : b.leftOutWords) std::cout << ' ' << w;
+  std::cout << "\ncorrections carried to:";
+  for (const std::string& w : b.carried) std::cout << ' ' << w;
   std::cout << "\nstressed with a vowel the dictionary's is not in RP: " << b.vowelDisputed.size()
             << "\n:";
   for (const std::string& w : b.vowelDisputed) std::cout << ' ' << w;
@@ -104,6 +106,9 @@ int main(int argc, char** argv) {
       if (!british.empty()) {
         std::cout << "British:\n";
         PrintFigures(RhymeLists::MeasureBritish(britishWords, british));
+        auto [doubtful, all] = RhymeLists::EntriesOf(settled.vowelDisputed, british);
+        std::cout << "entries stressed with a vowel the dictionary's is not in RP: " << doubtful
+                  << " of " << all << "\n";
         PrintSettled(settled);
       }
       return 0;

@@ -23,11 +23,11 @@ const std::filesystem::path kBritish = PAGE_BRITISH_DIR;
 bool haveEspeak() { return std::filesystem::exists(kEspeakNg); }
 
 const std::set<std::string> kBath = {"bath", "class", "dance", "pass", "path", "plant", "nasty"};
-const std::set<std::string> kWordList = {"foot", "room", "age", "gym", "nasty", "out"};
+const std::set<std::string> kWordList = {"foot", "room", "age", "gym", "nasty", "out", "self"};
 const std::map<std::string, std::string> kNoCorrections;
 const std::set<std::string> kNoWords;
 const std::map<std::string, std::string> kNoRespellings;
-const BritishSources kRules{kNoCorrections, kBath, kWordList, kNoWords, kNoRespellings};
+const BritishSources kRules{kNoCorrections, kBath, kWordList, kNoWords, kNoRespellings, kNoWords};
 
 }  // namespace
 
@@ -99,12 +99,13 @@ TEST(British, EachWordIsSettledByItsRule) {
   said["uh"] = "'V";
   std::vector<std::string> asked;
   const std::map<std::string, std::string> corrections = {{"one", "W AH1 N"}, {"uh", "-"}};
-  BritishWords b = SettleBritish(dictionary, said,
-                                 [&](const std::vector<std::string>& words) {
-                                   asked = words;
-                                   return std::set<std::string>{"ballet", "cot"};
-                                 },
-                                 {corrections, kBath, kWordList, kNoWords, kNoRespellings});
+  BritishWords b =
+      SettleBritish(dictionary, said,
+                    [&](const std::vector<std::string>& words) {
+                      asked = words;
+                      return std::set<std::string>{"ballet", "cot"};
+                    },
+                    {corrections, kBath, kWordList, kNoWords, kNoRespellings, kNoWords});
   // One's correction reaches the words that hold it, keeping their own stress.
   EXPECT_EQ(b.phones, (std::map<std::string, std::string>{{"ballet", "B AE1 L EY0"},
                                                           {"cot", "K OH1 T"},
