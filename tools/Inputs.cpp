@@ -25,21 +25,24 @@ Inputs LoadInputs(const InputPaths& paths) {
   return in;
 }
 
+BritishData LoadBritishData(const InputPaths& paths) {
+  BritishData d;
+  d.corrections = ParseCorrections(ReadFile(paths.BritishCorrections()));
+  d.irregular = ParseCorrections(ReadFile(paths.BritishSpellings()));
+  d.bath = ParseBlockList(ReadFile(paths.BritishBath()));
+  d.spellings = ParseWordList(ReadFile(paths.BritishWordList()));
+  d.rpVowels = ParseBlockList(ReadFile(paths.BritishVowels()));
+  return d;
+}
+
 Lexicon LoadBritish(const InputPaths& paths, const Inputs& in, BritishWords* settled) {
   // What the American corrections put right stays put right: the dictionary's own readings of
   // those words confirm no stress.
   std::vector<Entry> dictionary;
   for (const Entry& e : in.dictionary)
     if (!in.corrections.count(e.word)) dictionary.push_back(e);
-  std::map<std::string, std::string> corrections =
-      ParseCorrections(ReadFile(paths.BritishCorrections()));
-  std::map<std::string, std::string> irregular =
-      ParseCorrections(ReadFile(paths.BritishSpellings()));
-  std::set<std::string> bath = ParseBlockList(ReadFile(paths.BritishBath()));
-  std::set<std::string> spellings = ParseWordList(ReadFile(paths.BritishWordList()));
-  std::set<std::string> rpVowels = ParseBlockList(ReadFile(paths.BritishVowels()));
-  return BritishLexicon(in.lexicon, dictionary,
-                        {corrections, bath, in.wordList, spellings, irregular, rpVowels}, settled);
+  BritishData data = LoadBritishData(paths);
+  return BritishLexicon(in.lexicon, dictionary, data.Sources(in), settled);
 }
 
 }  // namespace RhymeLists
