@@ -337,7 +337,7 @@ BritishWords SettleBritish(const std::map<std::string, std::vector<std::string>>
       // The voice reads a stressed e- as in exit with the vowel of it (export, empire).
       if (check.said == "IH" && check.dictionary == "EH" && check.first && word[0] == 'e')
         phones = check.fixed;
-      else if (!check.fixed.empty() && !sources.rpVowels.count(word))
+      else if (!check.fixed.empty() && !sources.asSaid.count(word))
         doubtfulVowels.push_back(word);
       if (agrees) {
         ++out.agreed;
@@ -350,7 +350,7 @@ BritishWords SettleBritish(const std::map<std::string, std::vector<std::string>>
   }
   std::set<std::string> own = disputed.empty() ? std::set<std::string>() : listed(disputed);
   for (const std::string& w : disputed) {
-    if (own.count(w)) {
+    if (own.count(w) || sources.asSaid.count(w)) {
       ++out.listed;
       out.phones[w] = british[w];
     } else {

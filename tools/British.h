@@ -34,9 +34,9 @@ struct BritishSources {
   const std::set<std::string>& wordList;   // the American lists' word list, for compounds
   const std::set<std::string>& spellings;  // the British word list
   const std::map<std::string, std::string>& irregular;  // American -> British starts of words
-  // Words whose stressed vowel in RP is none the dictionary's American one can be (privacy,
-  // process, zebra): the voice's stands.
-  const std::set<std::string>& rpVowels;
+  // Words whose stress or stressed vowel in RP is none the dictionary's American one can be
+  // (narrator, resource; privacy, process, zebra): the voice's stands.
+  const std::set<std::string>& asSaid;
 };
 
 // The British pronunciation of `word` from what the voice says for it: its a long or short by

@@ -31,7 +31,7 @@ BritishData LoadBritishData(const InputPaths& paths) {
   d.irregular = ParseCorrections(ReadFile(paths.BritishSpellings()));
   d.bath = ParseBlockList(ReadFile(paths.BritishBath()));
   d.spellings = ParseWordList(ReadFile(paths.BritishWordList()));
-  d.rpVowels = ParseBlockList(ReadFile(paths.BritishVowels()));
+  d.asSaid = ParseBlockList(ReadFile(paths.BritishAsSaid()));
   return d;
 }
 

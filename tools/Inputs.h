@@ -25,8 +25,8 @@ struct InputPaths {
   std::filesystem::path BritishBath() const {
     return corrections.parent_path() / "british-bath.txt";
   }
-  std::filesystem::path BritishVowels() const {
-    return corrections.parent_path() / "british-vowels.txt";
+  std::filesystem::path BritishAsSaid() const {
+    return corrections.parent_path() / "british-as-said.txt";
   }
   std::filesystem::path BritishSpellings() const {
     return corrections.parent_path() / "british-spellings.txt";
@@ -59,9 +59,9 @@ Lexicon LoadBritish(const InputPaths& paths, const Inputs& in, BritishWords* set
 // What the British lists are made of besides the American lists' words, read from its files.
 struct BritishData {
   std::map<std::string, std::string> corrections, irregular;
-  std::set<std::string> bath, spellings, rpVowels;
+  std::set<std::string> bath, spellings, asSaid;
   BritishSources Sources(const Inputs& in) const {
-    return {corrections, bath, in.wordList, spellings, irregular, rpVowels};
+    return {corrections, bath, in.wordList, spellings, irregular, asSaid};
   }
 };
 BritishData LoadBritishData(const InputPaths& paths);
