@@ -168,14 +168,19 @@ std::string CarryCorrection(std::string_view word, std::string_view phones, std:
     bool whole = true;
     for (size_t i = 0; i < s.size() && whole; ++i) whole = base(w[from + i]) == base(s[i]);
     if (!whole) continue;
+    // Where the word's main stress falls in the stem, the stem's stress is the correction's
+    // (dioceses); elsewhere the word keeps its own (oneself).
+    bool stemStressed = false;
+    for (size_t i = from; i < from + s.size(); ++i)
+      stemStressed = stemStressed || StressOf(w[i]) == '1';
     std::string out;
     for (size_t i = 0; i < w.size(); ++i) {
       std::string p(w[i]);
-      if (i >= from && i < from + s.size()) {
-        std::string_view b = base(r[i - from]);
-        p = StressOf(w[i]) && StressOf(r[i - from]) ? std::string(b) + w[i].back()
-                                                    : std::string(r[i - from]);
-      }
+      bool inStem = i >= from && i < from + s.size();
+      if (inStem && (stemStressed || !StressOf(w[i]) || !StressOf(r[i - from])))
+        p = std::string(r[i - from]);
+      else if (inStem)
+        p = std::string(base(r[i - from])) + w[i].back();
       AddPhone(out, p);
     }
     return out;
