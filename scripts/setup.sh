@@ -32,7 +32,7 @@ check=(
   # and their window text, read from the accessibility bus
   dbus-daemon dbus-bin at-spi2-core python3-dbus python3-gi
   # page generator (node and npm come from Debian unless the machine has them already)
-  wamerican espeak-ng
+  wamerican wbritish espeak-ng
   # install checks, and rendering the icons from their SVG
   desktop-file-utils appstream librsvg2-bin
   # every file's copyright and licence, in CI

@@ -53,4 +53,18 @@ Figures MeasureBritish(const Lexicon& british, const std::filesystem::path& dir)
   return f;
 }
 
+std::pair<size_t, size_t> EntriesOf(const std::vector<std::string>& words,
+                                    const std::filesystem::path& dir) {
+  std::set<std::string> these(words.begin(), words.end());
+  std::pair<size_t, size_t> out;
+  for (const Vowel& v : kVowels)
+    for (Type t : {Type::Single, Type::Double, Type::Triple})
+      for (const auto& g : ReadGroups(ReadFile(dir / PageName(v.code, t))))
+        for (const std::string& w : g) {
+          ++out.second;
+          if (these.count(w)) ++out.first;
+        }
+  return out;
+}
+
 }  // namespace RhymeLists

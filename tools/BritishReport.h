@@ -14,4 +14,8 @@ namespace RhymeLists {
 // with a true rhyme by their British pronunciation are on the page it gives.
 Figures MeasureBritish(const Lexicon& british, const std::filesystem::path& dir);
 
+// The entries of the British lists in `dir` that are one of `words`, and all their entries.
+std::pair<size_t, size_t> EntriesOf(const std::vector<std::string>& words,
+                                    const std::filesystem::path& dir);
+
 }  // namespace RhymeLists

@@ -16,6 +16,8 @@ std::string MissingInput(const InputPaths& paths) {
     return paths.wordList.string() + " is missing (apt-get install wamerican)";
   for (const auto& p : {paths.blockList, paths.corrections})
     if (!std::filesystem::is_regular_file(p)) return p.string() + " is missing";
+  if (!std::filesystem::is_regular_file(paths.BritishWordList()))
+    return paths.BritishWordList().string() + " is missing (apt-get install wbritish)";
   return EspeakMissing();
 }
 
@@ -31,14 +33,24 @@ Inputs LoadInputs(const InputPaths& paths) {
   return in;
 }
 
+BritishData LoadBritishData(const InputPaths& paths) {
+  BritishData d;
+  d.corrections = ParseCorrections(ReadFile(paths.BritishCorrections()));
+  d.irregular = ParseCorrections(ReadFile(paths.BritishSpellings()));
+  d.bath = ParseBlockList(ReadFile(paths.BritishBath()));
+  d.spellings = ParseWordList(ReadFile(paths.BritishWordList()));
+  d.asSaid = ParseBlockList(ReadFile(paths.BritishAsSaid()));
+  return d;
+}
+
 Lexicon LoadBritish(const InputPaths& paths, const Inputs& in, BritishWords* settled) {
   // What the American corrections put right stays put right: the dictionary's own readings of
   // those words confirm no stress.
   std::vector<Entry> dictionary;
   for (const Entry& e : in.dictionary)
     if (!in.corrections.count(e.word)) dictionary.push_back(e);
-  return BritishLexicon(in.lexicon, dictionary,
-                        ParseCorrections(ReadFile(paths.BritishCorrections())), settled);
+  BritishData data = LoadBritishData(paths);
+  return BritishLexicon(in.lexicon, dictionary, data.Sources(in), settled);
 }
 
 }  // namespace RhymeLists

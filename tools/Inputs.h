@@ -29,6 +29,23 @@ struct InputPaths {
   std::filesystem::path EspeakRelease() const {
     return corrections.parent_path() / "espeak-ng-release.txt";
   }
+  std::filesystem::path BritishBath() const {
+    return corrections.parent_path() / "british-bath.txt";
+  }
+  std::filesystem::path BritishAsSaid() const {
+    return corrections.parent_path() / "british-as-said.txt";
+  }
+  std::filesystem::path BritishSpellings() const {
+    return corrections.parent_path() / "british-spellings.txt";
+  }
+  // Ranked from Wikipedia, to measure the British lists by; none of the lists is made from it.
+  std::filesystem::path RankedWords() const {
+    return modules / "popular-english-words" / "words.js";
+  }
+  // Debian's wbritish, beside the American word list.
+  std::filesystem::path BritishWordList() const {
+    return wordList.parent_path() / "british-english";
+  }
 };
 
 // Names the first missing input, espeak-ng among them, and what installs it, or is empty when
@@ -46,5 +63,15 @@ Inputs LoadInputs(const InputPaths& paths);
 
 // The words of the British lists, from the chosen words, espeak-ng and the British corrections.
 Lexicon LoadBritish(const InputPaths& paths, const Inputs& in, BritishWords* settled = nullptr);
+
+// What the British lists are made of besides the American lists' words, read from its files.
+struct BritishData {
+  std::map<std::string, std::string> corrections, irregular;
+  std::set<std::string> bath, spellings, asSaid;
+  BritishSources Sources(const Inputs& in) const {
+    return {corrections, bath, in.wordList, spellings, irregular, asSaid};
+  }
+};
+BritishData LoadBritishData(const InputPaths& paths);
 
 }  // namespace RhymeLists

@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "British.h"
+#include "BritishCoverage.h"
 #include "BritishReport.h"
 #include "EspeakRun.h"
 #include "Pages.h"
@@ -60,8 +61,15 @@ void PrintSettled(const RhymeLists::BritishWords& b) {
             << (all ? 100.0 * static_cast<double>(disputed) / static_cast<double>(all) : 0.0)
             << "%): " << b.listed << " kept as the voice's own list has them, " << b.leftOut
             << " left out; put right by hand: " << b.corrected
-            << "; unstressed, left out: " << b.unstressed << "\nleft out:";
+            << "; unstressed, left out: " << b.unstressed
+            << "\nrespelt as the British word list spells them: " << b.respelt
+            << "; in no spelling of it, left out: " << b.unspelt << "\nleft out:";
   for (const std::string& w : b.leftOutWords) std::cout << ' ' << w;
+  std::cout << "\ncorrections carried to:";
+  for (const std::string& w : b.carried) std::cout << ' ' << w;
+  std::cout << "\nstressed with a vowel the dictionary's is not in RP: " << b.vowelDisputed.size()
+            << "\n:";
+  for (const std::string& w : b.vowelDisputed) std::cout << ' ' << w;
   std::cout << '\n';
 }
 
@@ -110,7 +118,21 @@ int main(int argc, char** argv) {
       if (!british.empty()) {
         std::cout << "British:\n";
         PrintFigures(RhymeLists::MeasureBritish(britishWords, british));
+        auto [doubtful, all] = RhymeLists::EntriesOf(settled.vowelDisputed, british);
+        std::cout << "entries stressed with a vowel the dictionary's is not in RP: " << doubtful
+                  << " of " << all << "\n";
         PrintSettled(settled);
+        if (std::filesystem::is_regular_file(paths.RankedWords())) {
+          RhymeLists::BritishData data = RhymeLists::LoadBritishData(paths);
+          RhymeLists::Figures ranked = RhymeLists::RankedCoverage(
+              RhymeLists::ParseRankedWords(RhymeLists::ReadFile(paths.RankedWords())), britishWords,
+              data.Sources(in), british);
+          std::cout << "British, by the Wikipedia ranking: the 1,000 commonest words with an RP "
+                       "rhyme on their list: "
+                    << ranked.found1000 << ", of the 5,000: " << ranked.found5000 << "\nmissing:";
+          for (const std::string& w : ranked.missing) std::cout << ' ' << w;
+          std::cout << '\n';
+        }
       }
       return 0;
     }

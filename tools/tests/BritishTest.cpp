@@ -9,6 +9,8 @@
 #include <filesystem>
 
 #include "British.h"
+#include "BritishBath.h"
+#include "BritishSpelling.h"
 #include "EspeakRun.h"
 #include "Pages.h"
 #include "Placements.h"
@@ -20,6 +22,13 @@ using namespace RhymeLists;
 namespace {
 
 const std::filesystem::path kBritish = PAGE_BRITISH_DIR;
+
+const std::set<std::string> kBath = {"bath", "class", "dance", "pass", "path", "plant", "nasty"};
+const std::set<std::string> kWordList = {"foot", "room", "age", "gym", "nasty", "out", "self"};
+const std::map<std::string, std::string> kNoCorrections;
+const std::set<std::string> kNoWords;
+const std::map<std::string, std::string> kNoRespellings;
+const BritishSources kRules{kNoCorrections, kBath, kWordList, kNoWords, kNoRespellings, kNoWords};
 
 }  // namespace
 
@@ -83,19 +92,90 @@ TEST(British, EachWordIsSettledByItsRule) {
       {"cot", "k_'0_t"}, {"ballet", "b_'a_l_eI"}, {"hereby", "h_'i@3_b_aI"},
       {"the", "D_'@2"},  {"one", "w_'0_n"},       {"hmm", "h_m"},
   };
+  dictionary["ones"] = {"W AH1 N Z"};
+  dictionary["oneself"] = {"W AH2 N S EH1 L F"};
+  dictionary["uh"] = {"AH1"};
+  said["ones"] = "w_'0_n_z";
+  said["oneself"] = "w_0_n_s_'E_l_f";
+  said["uh"] = "'V";
   std::vector<std::string> asked;
-  BritishWords b = SettleBritish(dictionary, said,
-                                 [&](const std::vector<std::string>& words) {
-                                   asked = words;
-                                   return std::set<std::string>{"ballet", "cot"};
-                                 },
-                                 {{"one", "W AH1 N"}});
-  EXPECT_EQ(b.phones, (std::map<std::string, std::string>{
-                          {"ballet", "B AE1 L EY0"}, {"cot", "K OH1 T"}, {"one", "W AH1 N"}}));
+  const std::map<std::string, std::string> corrections = {{"one", "W AH1 N"}, {"uh", "-"}};
+  BritishWords b =
+      SettleBritish(dictionary, said,
+                    [&](const std::vector<std::string>& words) {
+                      asked = words;
+                      return std::set<std::string>{"ballet", "cot"};
+                    },
+                    {corrections, kBath, kWordList, kNoWords, kNoRespellings, kNoWords});
+  // One's correction reaches the words that hold it, keeping their own stress.
+  EXPECT_EQ(b.phones, (std::map<std::string, std::string>{{"ballet", "B AE1 L EY0"},
+                                                          {"cot", "K OH1 T"},
+                                                          {"one", "W AH1 N"},
+                                                          {"ones", "W AH1 N Z"},
+                                                          {"oneself", "W AH0 N S EH1 L F"}}));
   EXPECT_EQ(asked, (std::vector<std::string>{"ballet", "hereby"}));  // only the disputed
   EXPECT_EQ(b.leftOutWords, std::vector<std::string>{"hereby"});
   EXPECT_EQ(std::vector<size_t>({b.agreed, b.listed, b.leftOut, b.corrected, b.unstressed}),
-            std::vector<size_t>({1, 1, 1, 1, 2}));
+            std::vector<size_t>({1, 1, 1, 4, 2}));
+}
+
+// What the voice says, put right by the spelling of the word and the dictionary's stress.
+TEST(British, PhonesFollowTheWordsClassesNotTheVoicesSpellingRules) {
+  struct Case {
+    const char* word;
+    const char* mnemonics;
+    const char* american;
+    const char* phones;
+  } cases[] = {
+      // The long a only for the closed set and the words made of its words.
+      {"plant", "p_l_'aa_n_t", "P L AE1 N T", "P L AA1 N T"},
+      {"dancing", "d_'aa_n_s_I_N", "D AE1 N S IH0 NG", "D AA1 N S IH0 NG"},
+      {"nastier", "n_'aa_s_t_I_@", "N AE1 S T IY0 ER0", "N AA1 S T IH0 AH0"},
+      {"footpath", "f_'U_t_p_aa_T", "F UH1 T P AE2 TH", "F UH1 T P AA0 TH"},
+      {"classroom", "k_l_'aa_s_r_u:_m", "K L AE1 S R UW2 M", "K L AA1 S R UW0 M"},
+      {"outclass", "aU_t_k_l_'a_s", "AW2 T K L AE1 S", "AW0 T K L AA1 S"},  // a prefix ahead
+      {"rant", "r_'aa_n_t", "R AE1 N T", "R AE1 N T"},
+      {"plastic", "p_l_'aa_s_t_I_k", "P L AE1 S T IH0 K", "P L AE1 S T IH0 K"},
+      {"passage", "p_'aa_s_I2_dZ", "P AE1 S IH0 JH", "P AE1 S IH0 JH"},  // age: too short
+      {"gymnast", "dZ_'I_m_n_aa_s_t", "JH IH1 M N AE2 S T", "JH IH1 M N AE0 S T"},
+      // happY before an -s is not the weak vowel of -is.
+      {"movies", "m_'u:_v_I_z", "M UW1 V IY0 Z", "M UW1 V IY0 Z"},
+      {"bellies", "b_'E_l_I2_z", "B EH1 L IY0 Z", "B EH1 L IY0 Z"},
+      {"lettuce", "l_'E_t_I_s", "L EH1 T AH0 S", "L EH1 T IH0 S"},
+      // French -eur as in fur; -ee and -teen stressed last where the dictionary does.
+      {"saboteur", "s_,a_b_@_t_'U@", "S AE2 B AH0 T ER1", "S AE2 B AH0 T ER1"},
+      {"entrepreneurs", "0_n_t_r_@_n_j_'U@_z", "AA2 N T R AH0 N ER1 Z", "OH0 N T R AH0 N ER1 Z"},
+      {"fifteen", "f_'I_f_t_i:_n", "F IH0 F T IY1 N", "F IH2 F T IY1 N"},
+      {"escapees", "E_s_k_'a_p_i:_z", "IH0 S K EY2 P IY1 Z", "EH0 S K AE2 P IY1 Z"},
+      {"coffee", "k_'0_f_i", "K AA1 F IY0", "K OH1 F IY0"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(BritishPhones(c.word, c.mnemonics, c.american, kRules), c.phones) << c.word;
+  EXPECT_TRUE(HasLongA("nastiness", kBath, kWordList));
+}
+
+TEST(British, WordsTakeTheBritishWordListsSpelling) {
+  const std::set<std::string> british = {"colour",  "centre",   "centred",  "defence", "grey",
+                                         "pyjamas", "sceptic",  "mould",    "anaemia", "cheque",
+                                         "check",   "analyses", "manoeuvre"};
+  const std::set<std::string> american = {"color", "center", "gray", "grey", "check"};
+  const std::map<std::string, std::string> irregular = {{"gray", "grey"}, {"pajama", "pyjama"}};
+  std::map<std::string, std::string> spelt =
+      BritishSpellings({"color", "center", "centered", "defense", "gray", "pajamas", "skeptic",
+                        "mold", "anemia", "check", "analyzes", "maneuver", "gotten"},
+                       british, american, irregular);
+  EXPECT_EQ(spelt, (std::map<std::string, std::string>{{"analyzes", "analyses"},
+                                                       {"anemia", "anaemia"},
+                                                       {"center", "centre"},
+                                                       {"centered", "centred"},
+                                                       {"check", "check"},
+                                                       {"color", "colour"},
+                                                       {"defense", "defence"},
+                                                       {"gray", "grey"},
+                                                       {"maneuver", "manoeuvre"},
+                                                       {"mold", "mould"},
+                                                       {"pajamas", "pyjamas"},
+                                                       {"skeptic", "sceptic"}}));
 }
 
 TEST(British, VowelCodesForEveryBritishVowel) {
@@ -138,6 +218,18 @@ TEST(British, CommittedListsPlaceWordsAsBritishSpeechRhymes) {
       {"car", "star", "Ah.1"},
       {"bath", "path", "Ah.1"},
       {"dance", "chance", "Ah.1"},
+      {"plant", "grant", "Ah.1"},
+      {"advance", "glance", "Ah.1"},
+      {"aunt", "plant", "Ah.1"},
+      {"plastic", "fantastic", "At.2"},
+      {"rant", "pant", "At.1"},
+      {"than", "man", "At.1"},
+      {"colour", "duller", "Up.2"},
+      {"centre", "enter", "Eh.2"},
+      {"ones", "runs", "Up.1"},
+      {"fifteen", "mean", "E.1"},
+      {"escapee", "agree", "E.1"},
+      {"entrepreneur", "fur", "Ur.1"},
       {"here", "year", "E.1"},
       {"here", "idea", "E.1"},
       {"me", "see", "E.1"},
@@ -157,6 +249,20 @@ TEST(British, CommittedListsPlaceWordsAsBritishSpeechRhymes) {
       {"law", "low", ""},
       {"the", "huh", ""},
       {"one", "gone", ""},
+      {"rant", "plant", ""},
+      {"pant", "aunt", ""},
+      {"class", "crass", ""},
+      {"advance", "romance", ""},
+      {"movies", "movers", ""},
+      {"copies", "choppers", ""},
+      {"summers", "dummies", ""},
+      {"ones", "bronze", ""},
+      {"one", "than", ""},
+      {"does", "ours", ""},
+      {"trustee", "rusty", ""},
+      {"escapee", "happy", ""},
+      {"entrepreneur", "for", ""},
+      {"color", "duller", ""},
   };
   ExpectPlacements(ReadListGroups(kBritish), cases);
 }

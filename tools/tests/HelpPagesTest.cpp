@@ -25,8 +25,8 @@ namespace {
 
 const std::filesystem::path kData = PAGE_DATA_DIR;
 const std::filesystem::path kBritish = PAGE_DATA_DIR "/british";
-// The British set's own help pages; the other seven are those of data/.
-const char* const kBritishPages[] = {"Vowel.Txt", "Rimerule.Txt"};
+// The British set's own help pages; the other six are those of data/.
+const char* const kBritishPages[] = {"Vowel.Txt", "Rimerule.Txt", "Changes.Txt"};
 const char* const kHelpPages[] = {"Vowel.Txt",    "Scroll.Txt",  "Paste.Txt",
                                   "Poetrule.Txt", "Stanza.Txt",  "Rimerule.Txt",
                                   "Meter.Txt",    "Changes.Txt", "Advice.Txt"};
@@ -205,6 +205,9 @@ TEST(HelpPages, BritishPagesPlaceTheirWordsOnTheBritishLists) {
        {"caught", "court"}},
       {"Vowel.Txt", "\"father\" with \"farther\"", "Ah.2", {"father", "farther"}},
       {"Vowel.Txt", "\"hot\" rhymes with \"not\"", "Ob.1", {"hot", "not"}},
+      {"Vowel.Txt", "\"here\" never rhymes with \"he\"", "E.1", {"here", "he"}, false},
+      {"Vowel.Txt", "\"fairy\" with \"ferry\"", "Eh.2", {"fairy", "ferry"}, false},
+      {"Vowel.Txt", "plastic, rant and pasta", "At.1", {"rant", "pant"}},
       {"Vowel.Txt", "memory, beautiful, history.", "It.3", {"history"}},
       {"Vowel.Txt", "\"memory\" under (eh) Triple", "Eh.3", {"memory"}},
       {"Rimerule.Txt", "day / away,", "A.1", {"day", "away"}},
