@@ -182,6 +182,8 @@ Lexicon BritishLexicon(const Lexicon& american, const std::vector<Entry>& dictio
       [](const std::vector<std::string>& ws) { return ListedWords(ws, kBritishVoice); },
       corrections);
   Lexicon british;
+  british.spelling = american.spelling;
+  british.noHead = american.noHead;
   for (const auto& [word, phones] : heard.phones) {
     british.count[word] = american.count.at(word);
     british.phones[word] = {phones};

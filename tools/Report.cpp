@@ -57,6 +57,8 @@ Figures Measure(const Inputs& in, const std::filesystem::path& data, const Heare
   std::map<std::string, std::vector<std::string>> raw;
   for (const Entry& e : in.dictionary) raw[e.word].push_back(e.phones);
   const Lexicon& lex = in.lexicon;
+  // The inflections the dictionary lacks, as the lists say them.
+  for (const auto& [w, p] : lex.phones) raw.try_emplace(w, p);
 
   struct Listed {
     std::string file;

@@ -62,7 +62,78 @@ std::vector<std::string> Stems(std::string_view w) {
   return out;
 }
 
+// Words of verse the lists write with a capital: the pronoun, the months and the days.
+constexpr std::string_view kCapitalised[] = {
+    "I",       "January",   "February",  "March",   "April",    "May",      "June",
+    "July",    "August",    "September", "October", "November", "December", "Monday",
+    "Tuesday", "Wednesday", "Thursday",  "Friday",  "Saturday", "Sunday",
+};
+
+std::string Capitalised(std::string_view w) {
+  std::string out(w);
+  if (!out.empty()) out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
+  return out;
+}
+
+bool IsVowelLetter(char c) { return std::string_view("aeiou").find(c) != std::string_view::npos; }
+
+// A stressed ending of one vowel letter and one consonant doubles it before a vowel (stopped).
+bool DoublesLast(std::string_view w) {
+  size_t n = w.size();
+  return n >= 3 && std::string_view("wxy").find(w[n - 1]) == std::string_view::npos &&
+         !IsVowelLetter(w[n - 1]) && IsVowelLetter(w[n - 2]) && !IsVowelLetter(w[n - 3]);
+}
+
 }  // namespace
+
+bool IsName(std::string_view word, const std::map<std::string, long long>& frequency,
+            const std::set<std::string>& wordList) {
+  std::string w(word), cap = Capitalised(word);
+  if (frequency.count(w) || !frequency.count(cap) || !wordList.count(cap)) return false;
+  std::vector<std::string> plurals{w + "s", w + "es"};
+  if (w.ends_with('y')) plurals.push_back(w.substr(0, w.size() - 1) + "ies");
+  return std::none_of(plurals.begin(), plurals.end(),
+                      [&](const std::string& p) { return frequency.count(p) > 0; });
+}
+
+std::vector<Entry> Inflections(std::string_view word, std::string_view phones) {
+  std::vector<std::string_view> ph = SplitPhones(phones);
+  if (ph.empty() || word.size() < 2) return {};
+  std::string w(word), last(ph.back());
+  std::string_view l = last;
+  auto in = [&](std::initializer_list<std::string_view> set) {
+    return std::find(set.begin(), set.end(), l) != set.end();
+  };
+  bool sibilant = in({"S", "Z", "SH", "ZH", "CH", "JH"});
+  bool voiceless = in({"P", "T", "K", "F", "TH", "S", "SH", "CH"});
+  bool e = w.back() == 'e', y = w.back() == 'y' && !IsVowelLetter(w[w.size() - 2]);
+  std::string stem = y ? w.substr(0, w.size() - 1) + "i" : e ? w.substr(0, w.size() - 1) : w;
+  std::string doubled = DoublesLast(w) ? w + w.back() : std::string();
+  std::string p(phones);
+  std::vector<Entry> out;
+  auto add = [&](const std::string& spelt, std::string_view tail) {
+    if (!spelt.empty()) out.push_back({spelt, p + " " + std::string(tail)});
+  };
+  // -s and -es
+  std::string_view s = sibilant ? "IH0 Z" : voiceless ? "S" : "Z";
+  bool es = w.ends_with("s") || w.ends_with("x") || w.ends_with("z") || w.ends_with("ch") ||
+            w.ends_with("sh");
+  add(y ? stem + "es" : es ? w + "es" : w + "s", s);
+  if (w.ends_with('o')) add(w + "es", s);
+  // -ed, -ing, -er, -est: a silent e gives way, a y after a consonant becomes i
+  std::string_view ed = in({"T", "D"}) ? "IH0 D" : voiceless ? "T" : "D";
+  for (auto [suffix, tail] : {std::pair<std::string_view, std::string_view>{"ed", ed},
+                              {"ing", "IH0 NG"},
+                              {"er", "ER0"},
+                              {"est", "AH0 S T"}}) {
+    if (suffix == "er" && ph.back() == "ER0") continue;
+    std::string base = suffix == "ing" ? (e && !w.ends_with("ee") ? stem : w) : stem;
+    if (suffix == "ing" && y) base = w;
+    add(base + std::string(suffix), tail);
+    if (!doubled.empty()) add(doubled + std::string(suffix), tail);
+  }
+  return out;
+}
 
 bool IsBlocked(std::string_view word, const std::set<std::string>& blocked,
                const std::set<std::string>& wordList) {
@@ -187,10 +258,25 @@ Lexicon ChooseWords(const WordSources& src, const Hearer& hear) {
 
   std::map<std::string, std::vector<std::string>> prons;
   std::map<std::string, long long> count;
+  std::map<std::string, std::string> spelling;
+  std::set<std::string> capitalised;
+  for (std::string_view c : kCapitalised)
+    if (std::string lower = Lower(c); (!IsPlain(lower) || !src.wordList.count(lower) ||
+                                       IsName(lower, src.frequency, src.wordList)) &&
+                                      src.wordList.count(std::string(c)))
+      capitalised.insert(lower), spelling[lower] = c;
+  std::set<std::string> names;
   for (const Entry& e : src.dictionary) {
-    if (!IsPlain(e.word) || IsContractionTail(e.word) || !src.wordList.count(e.word)) continue;
+    bool capital = capitalised.count(e.word) > 0;
+    if (!capital && (!IsPlain(e.word) || IsContractionTail(e.word) || !src.wordList.count(e.word)))
+      continue;
     auto f = frequency.find(e.word);
     if (f == frequency.end() || IsBlocked(e.word, src.blocked, src.wordList)) continue;
+    if (!capital && IsName(e.word, src.frequency, src.wordList) &&
+        !src.blocked.count("!" + e.word)) {
+      names.insert(e.word);
+      continue;
+    }
     count[e.word] = f->second;
     std::vector<std::string>& mine = prons[e.word];
     if (auto c = src.corrections.find(e.word); c != src.corrections.end()) {
@@ -208,6 +294,24 @@ Lexicon ChooseWords(const WordSources& src, const Hearer& hear) {
   });
 
   Lexicon lex;
+  for (const std::string& n : names) lex.notes.push_back(n + ": a name's homograph, left out");
+  // The inflections the dictionary lacks, said as their word with the ending.
+  std::set<std::string> inDictionary;
+  for (const Entry& e : src.dictionary) inDictionary.insert(e.word);
+  std::map<std::string, std::vector<std::string>> inflected;
+  for (const auto& [w, p] : prons) {
+    if (spelling.count(w)) continue;
+    for (const Entry& i : Inflections(w, p.front())) {
+      auto f = frequency.find(i.word);
+      if (inDictionary.count(i.word) || !src.wordList.count(i.word) || f == frequency.end() ||
+          IsBlocked(i.word, src.blocked, src.wordList) || inflected.count(i.word))
+        continue;
+      inflected[i.word] = {i.phones};
+      count[i.word] = f->second;
+      lex.notes.push_back(i.word + ": said as " + w + " with its ending, " + i.phones);
+    }
+  }
+  prons.merge(inflected);
   // One entry for a word spelt two ways, under the spelling heard more.
   std::map<std::pair<std::string, std::string>, std::vector<std::string>> spellings;
   for (const auto& [w, p] : prons) spellings[{SpellingKey(w), p.front()}].push_back(w);
@@ -261,9 +365,18 @@ Lexicon ChooseWords(const WordSources& src, const Hearer& hear) {
       parts.insert(r->part);
       kept.push_back(p[i]);
     }
+    // A word the dictionary says with two stressed vowels (live, lead) would lead a group by a
+    // reading the reader may not take.
+    std::set<std::string> vowels;
+    for (const std::string& each : p)
+      if (auto r = RhymeOf(each)) vowels.emplace(SplitPhones(LooseKey(r->part)).front());
+    if (vowels.size() > 1) lex.noHead.insert(w);
     lex.phones[w] = std::move(kept);
     lex.count[w] = count[w];
+    if (auto sp = spelling.find(w); sp != spelling.end()) lex.spelling.insert(*sp);
   }
+  for (const std::string& b : src.blocked)
+    if (b.starts_with('~')) lex.noHead.insert(b.substr(1));
   return lex;
 }
 

@@ -18,6 +18,11 @@ struct Lexicon {
   // variants it is listed under as well.
   std::map<std::string, std::vector<std::string>> phones;
   std::vector<std::string> notes;  // what was changed or set aside, and why, for the report
+  // How a word is written in the lists when not in lower case (i: I, june: June).
+  std::map<std::string, std::string> spelling;
+  // Words that lead a group only when no other word of it can: vulgar and taboo words, and
+  // words the dictionary says with two stressed vowels.
+  std::set<std::string> noHead;
 };
 
 // What the second source says for each of some words, in the dictionary's notation.
@@ -32,8 +37,20 @@ struct WordSources {
 };
 
 // Plain lower-case words of the dictionary that the word list holds and the frequency list
-// counts in any case, less blocked words and the rarer spelling of a word spelt two ways.
+// counts in any case, less blocked words and the rarer spelling of a word spelt two ways; the
+// pronoun I, the months and the days in capitals; the regular inflections of those words that
+// the word list holds and the frequency list counts but the dictionary lacks. A block list line
+// "~word" keeps the word from leading a group; "!word" keeps in a word a rule would leave out.
 Lexicon ChooseWords(const WordSources& sources, const Hearer& hear);
+
+// A name's lower-case homograph: the frequency list writes it capitalised, the word list holds
+// the name, and no plural of it is counted in lower case (japan, matt; not god: gods).
+bool IsName(std::string_view word, const std::map<std::string, long long>& frequency,
+            const std::set<std::string>& wordList);
+
+// The regular inflections of a word (-s, -es, -ed, -ing, -er, -est) with their pronunciations
+// made from the word's by rule, by the spellings they may take (stop: stops, stopped, stopping).
+std::vector<Entry> Inflections(std::string_view word, std::string_view phones);
 
 // A blocked word, or one of its inflections or compounds (shitting, whorehouse, bullshit),
 // unless the block list keeps it in with a "!word" line.

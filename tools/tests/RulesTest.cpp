@@ -332,3 +332,42 @@ TEST(Rules, AFamilyOfOneWordWithPrefixesHasNoTrueRhyme) {
   EXPECT_TRUE(HasTrueRhyme(Members{{"welcome", "W"}, {"unwelcome", "N W"}, {"come", "K"}}));
   EXPECT_FALSE(HasTrueRhyme(Members{{"day", "D"}}));
 }
+
+TEST(Rules, TheOnsetIsWhatCanBeginTheStressedSyllable) {
+  struct Case {
+    const char* phones;
+    const char* onset;
+  } cases[] = {
+      {"IH0 K S EH1 P SH AH0 N", "S"},     // exception: ex.cep.tion
+      {"R IH0 S EH1 P SH AH0 N", "S"},     // reception
+      {"D IH0 P AA1 R T M AH0 N T", "P"},  // department
+      {"EH0 N V EH1 L AH0 P", "V"},        // envelop
+      {"IH0 N S T R AH1 K T", "S T R"},    // instruct
+      {"K AH0 M P L EY1 N", "P L"},        // complain
+      {"S T R EY1", "S T R"},              // a word's own start is an onset
+      {"IH0 N AE1 K SH AH0 N", "N"},       // inaction
+      {"AH0 W EY1", "W"},
+      {"AY1", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RhymeOf(c.phones)->onset, c.onset) << c.phones;
+}
+
+TEST(Pages, AVulgarWordOrAHeteronymLeadsOnlyWhenNoOtherWordCan) {
+  Lexicon lex = MakeLexicon({
+      {"ass", 90, {"AE1 S"}},
+      {"class", 50, {"K L AE1 S"}},
+      {"glass", 40, {"G L AE1 S"}},
+      {"live", 80, {"L AY1 V"}},
+      {"five", 60, {"F AY1 V"}},
+      {"crap", 70, {"K R AE1 P"}},
+      {"trap", 60, {"T R AE1 P"}},
+      {"dick", 9, {"D IH1 K"}},
+      {"nick", 70, {"N IH1 K S", "N IH1 K"}},  // here only through a variant: dick must lead
+  });
+  lex.noHead = {"ass", "live", "crap", "dick"};
+  std::vector<Page> p = BuildPages(lex);
+  using Words = std::vector<std::vector<std::string>>;
+  EXPECT_EQ(KeptWords(PageNamed(p, "At.1")), (Words{{"trap", "crap"}, {"class", "ass", "glass"}}));
+  EXPECT_EQ(KeptWords(PageNamed(p, "I.1")), (Words{{"five", "live"}}));
+  EXPECT_EQ(KeptWords(PageNamed(p, "It.1")), (Words{{"dick", "nick"}}));
+}

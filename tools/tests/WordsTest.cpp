@@ -121,3 +121,47 @@ TEST(SecondSource, EspeakMnemonicsInTheDictionarysNotation) {
   };
   for (const Case& c : cases) EXPECT_EQ(FromEspeak(c.mnemonics), c.phones) << c.mnemonics;
 }
+
+TEST(Words, InflectionsAreSpeltAndSaidByRule) {
+  struct Case {
+    const char* word;
+    const char* phones;
+    const char* inflected;
+    const char* said;  // empty: no such inflection is offered
+  } cases[] = {
+      {"slumber", "S L AH1 M B ER0", "slumbers", "S L AH1 M B ER0 Z"},
+      {"slumber", "S L AH1 M B ER0", "slumbered", "S L AH1 M B ER0 D"},
+      {"slumber", "S L AH1 M B ER0", "slumberer", ""},
+      {"carry", "K AE1 R IY0", "carried", "K AE1 R IY0 D"},
+      {"carry", "K AE1 R IY0", "carries", "K AE1 R IY0 Z"},
+      {"carry", "K AE1 R IY0", "carrying", "K AE1 R IY0 IH0 NG"},
+      {"stop", "S T AA1 P", "stopped", "S T AA1 P T"},
+      {"stop", "S T AA1 P", "stopping", "S T AA1 P IH0 NG"},
+      {"stop", "S T AA1 P", "stops", "S T AA1 P S"},
+      {"rose", "R OW1 Z", "roses", "R OW1 Z IH0 Z"},
+      {"wait", "W EY1 T", "waited", "W EY1 T IH0 D"},
+      {"bake", "B EY1 K", "baking", "B EY1 K IH0 NG"},
+      {"bake", "B EY1 K", "baked", "B EY1 K T"},
+      {"rude", "R UW1 D", "rudest", "R UW1 D AH0 S T"},
+      {"kiss", "K IH1 S", "kisses", "K IH1 S IH0 Z"},
+      {"see", "S IY1", "seeing", "S IY1 IH0 NG"},
+      {"play", "P L EY1", "played", "P L EY1 D"},
+      {"play", "P L EY1", "plaied", ""},
+  };
+  for (const Case& c : cases) {
+    std::string said;
+    for (const Entry& e : Inflections(c.word, c.phones))
+      if (e.word == c.inflected) said = e.phones;
+    EXPECT_EQ(said, c.said) << c.inflected;
+  }
+}
+
+TEST(Words, ANameIsWrittenCapitalisedAndHasNoLowerCasePlural) {
+  std::map<std::string, long long> freq = {
+      {"Japan", 9}, {"God", 9}, {"gods", 2}, {"What", 9}, {"cat", 5}};
+  std::set<std::string> list = {"Japan", "japan", "God", "god", "what", "cat", "Cat"};
+  EXPECT_TRUE(IsName("japan", freq, list));
+  EXPECT_FALSE(IsName("god", freq, list));   // gods is counted in lower case
+  EXPECT_FALSE(IsName("what", freq, list));  // capitalised only where a sentence begins
+  EXPECT_FALSE(IsName("cat", freq, list));
+}
