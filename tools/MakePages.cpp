@@ -1,7 +1,8 @@
 // Writes the 45 rhyme list files into a directory and reports what went into them, or
 // measures the rhyme list files of a directory; with --british, the British lists as well.
 //   makepages NODE_MODULES WORD_LIST BLOCK_LIST CORRECTIONS OUT_DIR [--notes] [--british DIR]
-//   makepages NODE_MODULES WORD_LIST BLOCK_LIST CORRECTIONS --measure DATA_DIR [--british DIR]
+//   makepages NODE_MODULES WORD_LIST BLOCK_LIST CORRECTIONS --measure DATA_DIR [--notes]
+//     [--british DIR]; --notes names the entries the second source hears otherwise
 #include <fstream>
 #include <iostream>
 
@@ -27,6 +28,8 @@ void PrintFigures(const RhymeLists::Figures& f) {
             << "groups without a true rhyme pair: " << f.noTrueRhyme << " ("
             << share(f.noTrueRhyme, f.groups) << "%)\n";
   // The British lists are espeak-ng's own hearing: nothing to set against it.
+  std::cout << "entries that are identical rhymes of their head: " << f.identicalToHead << " ("
+            << share(f.identicalToHead, f.entries) << "%)\n";
   if (f.heard)
     std::cout << "entries espeak-ng hears otherwise: " << f.disagreed << " of " << f.heard << " ("
               << share(f.disagreed, f.heard) << "%)\n";
@@ -69,7 +72,7 @@ int main(int argc, char** argv) {
   std::filesystem::path british;
   bool ok = args.size() >= (measure ? 6u : 5u);
   for (size_t i = measure ? 6 : 5; ok && i < args.size(); ++i) {
-    if (args[i] == "--notes" && !measure)
+    if (args[i] == "--notes")
       notes = true;
     else if (args[i] == "--british" && i + 1 < args.size())
       british = args[++i];
@@ -80,7 +83,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: makepages NODE_MODULES WORD_LIST BLOCK_LIST CORRECTIONS OUT_DIR [--notes] "
                  "[--british DIR]\n"
                  "       makepages NODE_MODULES WORD_LIST BLOCK_LIST CORRECTIONS --measure DIR "
-                 "[--british DIR]\n";
+                 "[--notes] [--british DIR]\n";
     return 2;
   }
   try {
@@ -95,7 +98,10 @@ int main(int argc, char** argv) {
     RhymeLists::Lexicon britishWords;
     if (!british.empty()) britishWords = RhymeLists::LoadBritish(paths, in, &settled);
     if (measure) {
-      PrintFigures(RhymeLists::Measure(in, args[5], RhymeLists::HearAll));
+      RhymeLists::Figures f = RhymeLists::Measure(in, args[5], RhymeLists::HearAll);
+      PrintFigures(f);
+      if (notes)
+        for (const std::string& d : f.disagreements) std::cout << "disagrees: " << d << '\n';
       if (!british.empty()) {
         std::cout << "British:\n";
         PrintFigures(RhymeLists::MeasureBritish(britishWords, british));

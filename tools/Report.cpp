@@ -119,8 +119,17 @@ Figures Measure(const Inputs& in, const std::filesystem::path& data, const Heare
       if (!placing || h == heard.end() || h->second.empty()) continue;
       auto theirs = RhymeOf(h->second);
       ++f.heard;
-      if (!theirs || LooseKey(theirs->part) != LooseKey(placing->part)) ++f.disagreed;
+      if (!theirs || LooseKey(theirs->part) != LooseKey(placing->part)) {
+        ++f.disagreed;
+        f.disagreements.push_back(w + " " + g.file + " " + LooseKey(placing->part) + " / " +
+                                  (theirs ? LooseKey(theirs->part) : std::string("-")) + " / " +
+                                  h->second);
+      }
     }
+    for (size_t i = 1; i < onsets.size(); ++i)
+      if (onsets.front().first == g.words.front() &&
+          !TrulyRhyme(onsets[0].first, onsets[0].second, onsets[i].first, onsets[i].second))
+        ++f.identicalToHead;
     if (!HasTrueRhyme(onsets)) ++f.noTrueRhyme;
   }
 

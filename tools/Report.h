@@ -26,6 +26,9 @@ struct Figures {
   size_t variantHeads = 0;           // heads whose first pronunciation is not the group's
   size_t noTrueRhyme = 0;            // groups without two members whose onsets differ
   size_t heard = 0, disagreed = 0;   // entries the second source hears otherwise
+  size_t identicalToHead = 0;        // entries whose stressed syllable begins as their head's
+  // Of the disagreements: "word file placing-part heard-part", one a line.
+  std::vector<std::string> disagreements;
 };
 
 // Ranks `words` most common first by `count` and counts how many of the first 5,000 (and of

@@ -84,6 +84,20 @@ bool DoublesLast(std::string_view w) {
          !IsVowelLetter(w[n - 1]) && IsVowelLetter(w[n - 2]) && !IsVowelLetter(w[n - 3]);
 }
 
+// Adverbs that, leading a compound, leave its stress on the word after them (nevermore,
+// hereafter, whatsoever).
+constexpr std::string_view kUnstressedLeads[] = {
+    "ever", "never", "forever", "further", "any", "here", "there", "where", "what", "when", "how",
+};
+
+bool EndsWithWord(std::string_view word, const std::set<std::string>& wordList) {
+  return std::any_of(std::begin(kUnstressedLeads), std::end(kUnstressedLeads),
+                     [&](std::string_view lead) {
+                       return word.size() > lead.size() + 2 && word.starts_with(lead) &&
+                              wordList.count(std::string(word.substr(lead.size())));
+                     });
+}
+
 }  // namespace
 
 bool IsName(std::string_view word, const std::map<std::string, long long>& frequency,
@@ -194,7 +208,11 @@ std::string FixStress(std::string_view word, std::string_view phones, std::strin
   while (end > 0 && (ph[end - 1] == "S" || ph[end - 1] == "D" || ph[end - 1] == "Z")) --end;
   bool ate = end >= 2 && ph[end - 1] == "T" && ph[end - 2] == "EY1";
   bool suffixMain = ate && lastMain == mine.size() - 1 && heardMain < lastMain;
-  if (!twoMain && !suffixMain) return std::string(phones);
+  // A compound whose last word American speech stresses (nevermore), which the dictionary
+  // gives only a secondary stress.
+  bool lastWord = heardMain == mine.size() - 1 && heardMain > lastMain && mine[heardMain] == '2' &&
+                  EndsWithWord(word, wordList);
+  if (!twoMain && !suffixMain && !lastWord) return std::string(phones);
   if (twoMain) {
     // A compound ending in a word of one syllable keeps its stress there (downtown).
     for (size_t i = 3; i + 2 < word.size(); ++i)
@@ -333,7 +351,8 @@ Lexicon ChooseWords(const WordSources& src, const Hearer& hear) {
   for (const auto& [w, p] : prons) {
     std::string s = Stresses(p.front());
     bool stressDoubt = std::count(s.begin(), s.end(), '1') > 1 ||
-                       (s.size() > 1 && s.back() == '1' && s.find('2') != std::string::npos);
+                       (s.size() > 1 && s.back() == '1' && s.find('2') != std::string::npos) ||
+                       (s.size() > 1 && s.back() == '2' && EndsWithWord(w, src.wordList));
     if (p.size() > 1 || stressDoubt) doubtful.push_back(w);
   }
   std::map<std::string, std::string> heard =

@@ -101,7 +101,9 @@ TEST(CommittedPages, KeepTheByteRulesAndTheLayout) {
         ASSERT_TRUE(IsGroupLine(line)) << line;
         words += std::count(line.begin(), line.end(), ',') + 2;
       }
-      if (!thin) EXPECT_GE(words, 10u);
+      if (!thin) {
+        EXPECT_GE(words, 10u);
+      }
       std::cout << (set / n.file()).string() << ": " << words << " words, " << bytes.size()
                 << " bytes\n";
     }
@@ -271,6 +273,8 @@ TEST_F(WithInputs, TrueRhymesShareAGroupAndFalseOnesDoNot) {
       {"married", "carried", "Eh.2"},  // marry said as merry
       {"japan", "pan", ""},
       {"matt", "cat", ""},
+      {"nevermore", "door", "O.1"},  // a compound stressed on its last word
+      {"evermore", "store", "O.1"},
       // identical rhymes by the stressed syllable's onset
       {"reception", "exception", ""},
       {"develop", "envelop", ""},

@@ -16,24 +16,25 @@ TEST(Words, CaseBlindCountsOneSpellingAndOnlyConfirmedVariants) {
       "  \"either\": \"IY1 DH ER0\",\n  \"either(2)\": \"AY1 DH ER0\",\n"
       "  \"theater\": \"TH IY1 AH0 T ER0\",\n  \"theatre\": \"TH IY1 AH0 T ER0\",\n"
       "  \"actuate\": \"AE1 K CH UW2 EY1 T\",\n  \"scythe\": \"S IH1 TH\",\n"
-      "  \"ems\": \"IY1 EH1 M EH1 S\",\n  \"baa\": \"B IY2 EY2 EY1\",\n  \"baa(2)\": \"B AA1\",\n");
+      "  \"ems\": \"IY1 EH1 M EH1 S\",\n  \"baa\": \"B IY2 EY2 EY1\",\n  \"baa(2)\": \"B AA1\",\n"
+      "  \"nevermore\": \"N EH1 V ER0 M AO2 R\",\n");
   std::map<std::string, long long> freq = {
       {"day", 9},    {"day's", 9},  {"a.m.", 9},    {"God", 7},     {"god", 2},
       {"s", 9},      {"mph", 9},    {"darn", 3},    {"re", 99},     {"Last", 5},
       {"nice", 5},   {"either", 4}, {"theater", 6}, {"theatre", 2}, {"actuate", 1},
-      {"scythe", 1}, {"Smurf", 1},  {"ems", 2},     {"baa", 1}};
-  std::set<std::string> list = {"day",     "day's",  "god",   "s",      "mph",     "darn",
-                                "re",      "last",   "nice",  "either", "theater", "theatre",
-                                "actuate", "scythe", "Smurf", "ems",    "baa"};
+      {"scythe", 1}, {"Smurf", 1},  {"ems", 2},     {"baa", 1},     {"nevermore", 1}};
+  std::set<std::string> list = {"day",     "day's",   "god",       "s",      "mph",
+                                "darn",    "re",      "last",      "nice",   "either",
+                                "theater", "theatre", "actuate",   "scythe", "Smurf",
+                                "ems",     "baa",     "nevermore", "more"};
   std::map<std::string, std::string> corrections = {{"scythe", "S AY1 DH"}};
   std::vector<std::string> asked;
   Hearer hear = [&](const std::vector<std::string>& words) {
     asked = words;
     std::map<std::string, std::string> heard = {
-        {"last", FromEspeak("l'aast")},
-        {"nice", FromEspeak("n'aIs")},
+        {"last", FromEspeak("l'aast")},         {"nice", FromEspeak("n'aIs")},
         {"either", FromEspeak("'aID3")},  // the variant, confirmed
-        {"actuate", FromEspeak("'aktSu:,eIt")},
+        {"actuate", FromEspeak("'aktSu:,eIt")}, {"nevermore", FromEspeak("n,Ev3m'o@")},
     };
     return heard;
   };
@@ -41,7 +42,7 @@ TEST(Words, CaseBlindCountsOneSpellingAndOnlyConfirmedVariants) {
   std::vector<std::string> chosen;
   for (const auto& [w, n] : lex.count) chosen.push_back(w);
   EXPECT_EQ(chosen, (std::vector<std::string>{"actuate", "baa", "day", "either", "god", "last",
-                                              "nice", "scythe", "theater"}));
+                                              "nevermore", "nice", "scythe", "theater"}));
   EXPECT_EQ(lex.count["god"], 9);      // "God" and "god" alike
   EXPECT_EQ(lex.count["theater"], 8);  // and theatre's uses with it
   EXPECT_EQ(lex.phones["last"], (std::vector<std::string>{"L AE1 S T"}));  // not "las"
@@ -50,7 +51,8 @@ TEST(Words, CaseBlindCountsOneSpellingAndOnlyConfirmedVariants) {
   EXPECT_EQ(lex.phones["actuate"], (std::vector<std::string>{"AE1 K CH UW2 EY2 T"}));
   EXPECT_EQ(lex.phones["scythe"], (std::vector<std::string>{"S AY1 DH"}));
   EXPECT_EQ(lex.phones["baa"], (std::vector<std::string>{"B AA1"}));  // not spelt out, as ems is
-  EXPECT_EQ(asked, (std::vector<std::string>{"actuate", "either", "last", "nice"}));
+  EXPECT_EQ(lex.phones["nevermore"], (std::vector<std::string>{"N EH2 V ER0 M AO1 R"}));
+  EXPECT_EQ(asked, (std::vector<std::string>{"actuate", "either", "last", "nevermore", "nice"}));
 }
 
 TEST(Words, ReducedFormsDropOnlyConsonants) {
