@@ -32,6 +32,7 @@ struct Inputs {
   std::map<std::string, long long> frequency;
   std::set<std::string> wordList;
   std::map<std::string, std::string> corrections;  // word -> its one pronunciation
+  std::set<std::string> confirmed;  // words whose dictionary readings a correction line keeps
   Lexicon lexicon;
 };
 Inputs LoadInputs(const InputPaths& paths);

@@ -30,9 +30,15 @@ void PrintFigures(const RhymeLists::Figures& f) {
   // The British lists are espeak-ng's own hearing: nothing to set against it.
   std::cout << "entries that are identical rhymes of their head: " << f.identicalToHead << " ("
             << share(f.identicalToHead, f.entries) << "%)\n";
-  if (f.heard)
+  if (f.heard) {
     std::cout << "entries espeak-ng hears otherwise: " << f.disagreed << " of " << f.heard << " ("
-              << share(f.disagreed, f.heard) << "%)\n";
+              << share(f.disagreed, f.heard) << "%)\n"
+              << "  with another stressed vowel or syllables after it: " << f.disputed << " ("
+              << share(f.disputed, f.heard) << "%), settled:\n";
+    for (size_t i = 1; i < f.settled.size(); ++i)
+      std::cout << "    " << RhymeLists::SettledName(static_cast<RhymeLists::Settled>(i)) << ": "
+                << f.settled[i] << '\n';
+  }
   std::cout << "missing:";
   for (const std::string& w : f.missing) std::cout << ' ' << w;
   std::cout << '\n';

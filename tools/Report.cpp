@@ -119,11 +119,14 @@ Figures Measure(const Inputs& in, const std::filesystem::path& data, const Heare
       if (!placing || h == heard.end() || h->second.empty()) continue;
       auto theirs = RhymeOf(h->second);
       ++f.heard;
-      if (!theirs || LooseKey(theirs->part) != LooseKey(placing->part)) {
-        ++f.disagreed;
-        f.disagreements.push_back(w + " " + g.file + " " + LooseKey(placing->part) + " / " +
-                                  (theirs ? LooseKey(theirs->part) : std::string("-")) + " / " +
-                                  h->second);
+      if (!theirs || LooseKey(theirs->part) != LooseKey(placing->part)) ++f.disagreed;
+      if (Disagrees(*placing, h->second)) {
+        ++f.disputed;
+        auto how = lex.settling.find({w, placing->part});
+        Settled way = how == lex.settling.end() ? Settled::Open : how->second;
+        ++f.settled[static_cast<size_t>(way)];
+        f.disagreements.push_back(w + " " + g.file + " " + placing->part + " / " + h->second +
+                                  " / " + std::string(SettledName(way)));
       }
     }
     for (size_t i = 1; i < onsets.size(); ++i)

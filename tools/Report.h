@@ -2,6 +2,7 @@
 // any version of the files.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -26,7 +27,11 @@ struct Figures {
   size_t variantHeads = 0;           // heads whose first pronunciation is not the group's
   size_t noTrueRhyme = 0;            // groups without two members whose onsets differ
   size_t heard = 0, disagreed = 0;   // entries the second source hears otherwise
-  size_t identicalToHead = 0;        // entries whose stressed syllable begins as their head's
+  // Of those, the ones it hears with another stressed vowel or another number of syllables
+  // after it, and how each was settled.
+  size_t disputed = 0;
+  std::array<size_t, kSettledWays> settled{};
+  size_t identicalToHead = 0;  // entries whose stressed syllable begins as their head's
   // Of the disagreements: "word file placing-part heard-part", one a line.
   std::vector<std::string> disagreements;
 };

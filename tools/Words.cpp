@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Agreement.h"
 #include "Rules.h"
 
 namespace RhymeLists {
@@ -270,7 +271,7 @@ std::string SpellingKey(std::string_view word) {
   return out;
 }
 
-Lexicon ChooseWords(const WordSources& src, const Hearer& hear) {
+Lexicon ChooseWords(const WordSources& src, const Hearer& hear, const Lister& listedIn) {
   std::map<std::string, long long> frequency;
   for (const auto& [w, n] : src.frequency) frequency[Lower(w)] += n;
 
@@ -346,17 +347,12 @@ Lexicon ChooseWords(const WordSources& src, const Hearer& hear) {
     }
   }
 
-  // The second source is asked about words whose variants or stress need a second opinion.
-  std::vector<std::string> doubtful;
-  for (const auto& [w, p] : prons) {
-    std::string s = Stresses(p.front());
-    bool stressDoubt = std::count(s.begin(), s.end(), '1') > 1 ||
-                       (s.size() > 1 && s.back() == '1' && s.find('2') != std::string::npos) ||
-                       (s.size() > 1 && s.back() == '2' && EndsWithWord(w, src.wordList));
-    if (p.size() > 1 || stressDoubt) doubtful.push_back(w);
-  }
+  // The second source confirms variants and stress, and checks every placing reading.
+  std::vector<std::string> all;
+  for (const auto& entry : prons) all.push_back(entry.first);
   std::map<std::string, std::string> heard =
-      doubtful.empty() ? std::map<std::string, std::string>{} : hear(doubtful);
+      all.empty() ? std::map<std::string, std::string>{} : hear(all);
+  std::map<std::string, std::vector<std::string>> placed;
 
   for (auto& [w, p] : prons) {
     auto h = heard.find(w);
@@ -390,12 +386,44 @@ Lexicon ChooseWords(const WordSources& src, const Hearer& hear) {
     for (const std::string& each : p)
       if (auto r = RhymeOf(each)) vowels.emplace(SplitPhones(LooseKey(r->part)).front());
     if (vowels.size() > 1) lex.noHead.insert(w);
-    lex.phones[w] = std::move(kept);
+    placed[w] = std::move(kept);
     lex.count[w] = count[w];
     if (auto sp = spelling.find(w); sp != spelling.end()) lex.spelling.insert(*sp);
   }
   for (const std::string& b : src.blocked)
     if (b.starts_with('~')) lex.noHead.insert(b.substr(1));
+
+  // Whether the second source's own word list holds the words it hears otherwise.
+  std::vector<std::string> disputed;
+  for (const auto& [w, kept] : placed)
+    for (const std::string& k : kept)
+      if (auto r = RhymeOf(k); r && heard.count(w) && Disagrees(*r, heard.at(w))) {
+        disputed.push_back(w);
+        break;
+      }
+  std::set<std::string> listed =
+      listedIn && !disputed.empty() ? listedIn(disputed) : std::set<std::string>{};
+  for (auto& [w, kept] : placed) {
+    auto h = heard.find(w);
+    Hearing hearing{h == heard.end() ? std::string_view() : std::string_view(h->second),
+                    listed.count(w) > 0, src.corrections.count(w) > 0, src.confirmed.count(w) > 0};
+    std::vector<std::string> readings = prons.at(w);
+    std::vector<std::string> stay;
+    for (const std::string& k : kept) {
+      Settled how = Settle(k, readings, hearing);
+      ++lex.settled[static_cast<size_t>(how)];
+      if (how != Settled::Agrees) lex.settling[{w, RhymeOf(k)->part}] = how;
+      if (how == Settled::OtherReadingOnly)
+        lex.notes.push_back(w + ": " + k + " set aside, the other reading heard");
+      else
+        stay.push_back(k);
+    }
+    // Both sources stress it further from the end than any list reaches (annotating).
+    if (stay.empty())
+      lex.count.erase(w);
+    else
+      lex.phones[w] = std::move(stay);
+  }
   return lex;
 }
 

@@ -1,6 +1,7 @@
 // Choosing the words of the lists and the pronunciations that place them.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Agreement.h"
 #include "Sources.h"
 
 namespace RhymeLists {
@@ -23,10 +25,18 @@ struct Lexicon {
   // Words that lead a group only when no other word of it can: vulgar and taboo words, and
   // words the dictionary says with two stressed vowels.
   std::set<std::string> noHead;
+  // How each entry the second source hears otherwise was settled, by word and rhyme part, and
+  // how many readings were settled each way.
+  std::map<std::pair<std::string, std::string>, Settled> settling;
+  std::array<size_t, kSettledWays> settled{};
 };
 
 // What the second source says for each of some words, in the dictionary's notation.
 using Hearer = std::function<std::map<std::string, std::string>(const std::vector<std::string>&)>;
+// Which of some words the second source's own word list holds.
+using Lister = std::function<std::set<std::string>(const std::vector<std::string>&)>;
+
+inline const std::set<std::string> kNoWords;
 
 struct WordSources {
   const std::vector<Entry>& dictionary;
@@ -34,6 +44,8 @@ struct WordSources {
   const std::set<std::string>& wordList;
   const std::set<std::string>& blocked;
   const std::map<std::string, std::string>& corrections;  // word -> its one pronunciation
+  // Words whose dictionary readings stand although the second source hears them otherwise.
+  const std::set<std::string>& confirmed = kNoWords;
 };
 
 // Plain lower-case words of the dictionary that the word list holds and the frequency list
@@ -41,7 +53,7 @@ struct WordSources {
 // pronoun I, the months and the days in capitals; the regular inflections of those words that
 // the word list holds and the frequency list counts but the dictionary lacks. A block list line
 // "~word" keeps the word from leading a group; "!word" keeps in a word a rule would leave out.
-Lexicon ChooseWords(const WordSources& sources, const Hearer& hear);
+Lexicon ChooseWords(const WordSources& sources, const Hearer& hear, const Lister& listed = {});
 
 // A name's lower-case homograph: the frequency list writes it capitalised, the word list holds
 // the name, and no plural of it is counted in lower case (japan, matt; not god: gods).

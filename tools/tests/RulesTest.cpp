@@ -1,4 +1,5 @@
 // The rhyme rules and the page building on small inline fixtures.
+#include "Agreement.h"
 #include "Pages.h"
 
 #include <gtest/gtest.h>
@@ -370,4 +371,49 @@ TEST(Pages, AVulgarWordOrAHeteronymLeadsOnlyWhenNoOtherWordCan) {
   EXPECT_EQ(KeptWords(PageNamed(p, "At.1")), (Words{{"trap", "crap"}, {"class", "ass", "glass"}}));
   EXPECT_EQ(KeptWords(PageNamed(p, "I.1")), (Words{{"five", "live"}}));
   EXPECT_EQ(KeptWords(PageNamed(p, "It.1")), (Words{{"dick", "nick"}}));
+}
+
+TEST(Agreement, AnEntryTheSecondSourceHearsOtherwiseIsSettledByItsRule) {
+  struct Case {
+    const char* placing;
+    std::vector<std::string> readings;
+    const char* heard;
+    bool listed;
+    Settled how;
+  } cases[] = {
+      {"L AE1 S T", {"L AE1 S T"}, "L AE1 S", true, Settled::Agrees},  // only a consonant
+      {"K AO1 T", {"K AO1 T"}, "K AA1 T", true, Settled::Agrees},      // caught, cot
+      {"F AY1 R", {"F AY1 R"}, "F AY1 ER0", true, Settled::WeakVowel},
+      {"P AH0 V IH1 L Y AH0 N",
+       {"P AH0 V IH1 L Y AH0 N"},
+       "P AH0 V IH1 L IY0 AH0 N",
+       true,
+       Settled::WeakVowel},
+      {"S ER0 V EY1",
+       {"S ER0 V EY1", "S ER1 V EY2"},
+       "S ER1 V EY0",
+       true,
+       Settled::BothReadings},  // the verb and the noun
+      {"L AY1 V", {"L AY1 V", "L IH1 V"}, "L IH1 V", true, Settled::BothReadings},
+      {"S AH0 N S K R IY1 N",
+       {"S AH0 N S K R IY1 N", "S AH1 N S K R IY0 N"},
+       "S AH1 N S K R IY0 N",
+       false,
+       Settled::OtherReadingOnly},
+      {"AE2 N AH0 T EY1 T IH0 NG",
+       {"AE2 N AH0 T EY1 T IH0 NG", "AE1 N AH0 T EY2 T IH0 NG"},
+       "AE1 N AH0 T EY2 T IH0 NG",
+       true,
+       Settled::BothReadings},  // stressed further back
+      {"V IH1 S K AW0 N T", {"V IH1 S K AW0 N T"}, "V AY1 K AW0 N T", false, Settled::Guessed},
+      {"K AE2 B ER0 EY1", {"K AE2 B ER0 EY1"}, "K AE1 B ER0 R EY2", true, Settled::Open},
+      {"K AE2 B ER0 EY1", {"K AE2 B ER0 EY1"}, "", true, Settled::Agrees},  // nothing heard
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Settle(c.placing, c.readings, {c.heard, c.listed}), c.how) << c.placing;
+  Hearing corrected{"K AE1 B ER0 R EY2", true, true, false},
+      kept{"K AE1 B ER0 R EY2", true, false, true};
+  std::vector<std::string> cabaret{"K AE2 B ER0 EY1"};
+  EXPECT_EQ(Settle(cabaret[0], cabaret, corrected), Settled::Corrected);
+  EXPECT_EQ(Settle(cabaret[0], cabaret, kept), Settled::Confirmed);
 }

@@ -52,7 +52,8 @@ TEST(Words, CaseBlindCountsOneSpellingAndOnlyConfirmedVariants) {
   EXPECT_EQ(lex.phones["scythe"], (std::vector<std::string>{"S AY1 DH"}));
   EXPECT_EQ(lex.phones["baa"], (std::vector<std::string>{"B AA1"}));  // not spelt out, as ems is
   EXPECT_EQ(lex.phones["nevermore"], (std::vector<std::string>{"N EH2 V ER0 M AO1 R"}));
-  EXPECT_EQ(asked, (std::vector<std::string>{"actuate", "either", "last", "nevermore", "nice"}));
+  EXPECT_EQ(asked, (std::vector<std::string>{"actuate", "baa", "day", "either", "god", "last",
+                                             "nevermore", "nice", "scythe", "theater"}));
 }
 
 TEST(Words, ReducedFormsDropOnlyConsonants) {
