@@ -42,6 +42,13 @@ void PrintFigures(const RhymeLists::Figures& f) {
   std::cout << "missing:";
   for (const std::string& w : f.missing) std::cout << ' ' << w;
   std::cout << '\n';
+  if (f.other5000) {
+    std::cout << "ranked by Wikipedia instead, of the 1,000: " << f.other1000 << " ("
+              << share(f.other1000, 1000) << "%), of the 5,000: " << f.other5000 << " ("
+              << share(f.other5000, 5000) << "%)\nmissing:";
+    for (const std::string& w : f.otherMissing) std::cout << ' ' << w;
+    std::cout << '\n';
+  }
 }
 
 void WritePages(const std::vector<RhymeLists::Page>& all, const std::filesystem::path& out) {
@@ -104,7 +111,10 @@ int main(int argc, char** argv) {
     RhymeLists::Lexicon britishWords;
     if (!british.empty()) britishWords = RhymeLists::LoadBritish(paths, in, &settled);
     if (measure) {
-      RhymeLists::Figures f = RhymeLists::Measure(in, args[5], RhymeLists::HearAll);
+      std::vector<std::string> ranking;
+      if (std::filesystem::is_regular_file(paths.Ranking()))
+        ranking = RhymeLists::ParseRanking(RhymeLists::ReadFile(paths.Ranking()));
+      RhymeLists::Figures f = RhymeLists::Measure(in, args[5], RhymeLists::HearAll, ranking);
       PrintFigures(f);
       if (notes)
         for (const std::string& d : f.disagreements) std::cout << "disagrees: " << d << '\n';

@@ -32,6 +32,9 @@ struct Figures {
   size_t disputed = 0;
   std::array<size_t, kSettledWays> settled{};
   size_t identicalToHead = 0;  // entries whose stressed syllable begins as their head's
+  // The coverage again, ranked by another, independent list when one is given.
+  size_t other1000 = 0, other5000 = 0;
+  std::vector<std::string> otherMissing;
   // Of the disagreements: "word file placing-part heard-part", one a line.
   std::vector<std::string> disagreements;
 };
@@ -44,6 +47,7 @@ void CountCoverage(Figures& f, std::vector<std::string> words,
 
 // `hear` gives the second source's pronunciations; one that hears nothing leaves the last
 // figure out, and saves most of the time.
-Figures Measure(const Inputs& in, const std::filesystem::path& data, const Hearer& hear);
+Figures Measure(const Inputs& in, const std::filesystem::path& data, const Hearer& hear,
+                const std::vector<std::string>& otherRanking = {});
 
 }  // namespace RhymeLists
