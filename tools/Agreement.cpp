@@ -107,7 +107,7 @@ Settled Settle(std::string_view placing, const std::vector<std::string>& reading
     // The dictionary's other reading leaves weak the vowel this one stresses (sunscreen as
     // SUN-screen and sun-SCREEN): this one is the slip. Survey keeps both: a noun and a verb.
     std::vector<std::string_view> a = Vowels(placing), b = Vowels(other);
-    size_t main = mine->syllablesBefore;
+    size_t main = static_cast<size_t>(mine->syllablesBefore);
     if (a.size() == b.size() && main < b.size() && StressOf(b[main]) == '0')
       return Settled::OtherReadingOnly;
     return Settled::BothReadings;

@@ -123,7 +123,13 @@ std::vector<Entry> Inflections(std::string_view word, std::string_view phones) {
   bool voiceless = in({"P", "T", "K", "F", "TH", "S", "SH", "CH"});
   bool e = w.back() == 'e', y = w.back() == 'y' && !IsVowelLetter(w[w.size() - 2]);
   std::string stem = y ? w.substr(0, w.size() - 1) + "i" : e ? w.substr(0, w.size() - 1) : w;
-  std::string doubled = DoublesLast(w) ? w + w.back() : std::string();
+  // A stressed last syllable doubles its consonant (stopped); an unstressed one does not
+  // (visited). Undoubled, a stressed one is another word's inflection (tubed is tube's).
+  char lastStress = 0;
+  for (std::string_view q : ph)
+    if (StressOf(q)) lastStress = StressOf(q);
+  bool doubles = DoublesLast(w) && lastStress == '1';
+  std::string doubled = doubles ? w + w.back() : std::string();
   std::string p(phones);
   std::vector<Entry> out;
   auto add = [&](const std::string& spelt, std::string_view tail) {
@@ -142,10 +148,17 @@ std::vector<Entry> Inflections(std::string_view word, std::string_view phones) {
                               {"er", "ER0"},
                               {"est", "AH0 S T"}}) {
     if (suffix == "er" && ph.back() == "ER0") continue;
+    if ((suffix == "er" || suffix == "est") && w.ends_with("ee")) continue;  // leer is no lee-er
     std::string base = suffix == "ing" ? (e && !w.ends_with("ee") ? stem : w) : stem;
     if (suffix == "ing" && y) base = w;
-    add(base + std::string(suffix), tail);
-    if (!doubled.empty()) add(doubled + std::string(suffix), tail);
+    // The weak vowel of -le goes before a vowel: addle, addling (AD-ling).
+    if (w.ends_with("le") && ph.size() > 2 && ph.back() == "L" && ph[ph.size() - 2] == "AH0" &&
+        suffix != "ed") {
+      std::string shorter(phones.substr(0, phones.size() - 6));
+      out.push_back({base + std::string(suffix), shorter + " L " + std::string(tail)});
+      continue;
+    }
+    add((doubles ? doubled : base) + std::string(suffix), tail);
   }
   return out;
 }
@@ -318,9 +331,15 @@ Lexicon ChooseWords(const WordSources& src, const Hearer& hear, const Lister& li
   std::set<std::string> inDictionary;
   for (const Entry& e : src.dictionary) inDictionary.insert(e.word);
   std::map<std::string, std::vector<std::string>> inflected;
-  for (const auto& [w, p] : prons) {
-    if (spelling.count(w)) continue;
-    for (const Entry& i : Inflections(w, p.front())) {
+  // Of two words that make one inflection (bast and baste: basted), the commoner says it.
+  std::vector<std::string> bases;
+  for (const auto& entry : prons)
+    if (!spelling.count(entry.first)) bases.push_back(entry.first);
+  std::sort(bases.begin(), bases.end(), [&](const std::string& a, const std::string& b) {
+    return count[a] != count[b] ? count[a] > count[b] : a < b;
+  });
+  for (const std::string& w : bases) {
+    for (const Entry& i : Inflections(w, prons.at(w).front())) {
       auto f = frequency.find(i.word);
       if (inDictionary.count(i.word) || !src.wordList.count(i.word) || f == frequency.end() ||
           IsBlocked(i.word, src.blocked, src.wordList) || inflected.count(i.word))

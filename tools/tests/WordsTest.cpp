@@ -150,6 +150,13 @@ TEST(Words, InflectionsAreSpeltAndSaidByRule) {
       {"see", "S IY1", "seeing", "S IY1 IH0 NG"},
       {"play", "P L EY1", "played", "P L EY1 D"},
       {"play", "P L EY1", "plaied", ""},
+      {"tub", "T AH1 B", "tubbed", "T AH1 B D"},
+      {"tub", "T AH1 B", "tubed", ""},  // tube's
+      {"visit", "V IH1 Z IH0 T", "visited", "V IH1 Z IH0 T IH0 D"},
+      {"visit", "V IH1 Z IH0 T", "visitted", ""},
+      {"addle", "AE1 D AH0 L", "addling", "AE1 D L IH0 NG"},
+      {"addle", "AE1 D AH0 L", "addled", "AE1 D AH0 L D"},
+      {"lee", "L IY1", "leer", ""},
   };
   for (const Case& c : cases) {
     std::string said;
