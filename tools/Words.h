@@ -60,10 +60,6 @@ Lexicon ChooseWords(const WordSources& sources, const Hearer& hear, const Lister
 bool IsName(std::string_view word, const std::map<std::string, long long>& frequency,
             const std::set<std::string>& wordList);
 
-// The regular inflections of a word (-s, -es, -ed, -ing, -er, -est) with their pronunciations
-// made from the word's by rule, by the spellings they may take (stop: stops, stopped, stopping).
-std::vector<Entry> Inflections(std::string_view word, std::string_view phones);
-
 // A blocked word, or one of its inflections or compounds (shitting, whorehouse, bullshit),
 // unless the block list keeps it in with a "!word" line.
 bool IsBlocked(std::string_view word, const std::set<std::string>& blocked,

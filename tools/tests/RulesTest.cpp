@@ -417,3 +417,10 @@ TEST(Agreement, AnEntryTheSecondSourceHearsOtherwiseIsSettledByItsRule) {
   EXPECT_EQ(Settle(cabaret[0], cabaret, corrected), Settled::Corrected);
   EXPECT_EQ(Settle(cabaret[0], cabaret, kept), Settled::Confirmed);
 }
+
+TEST(Parsing, ARankingIsTheArraysWordsInOrder) {
+  EXPECT_EQ(ParseRanking("var words = ['the','of','in']\n\nexport {words}\n"),
+            (std::vector<std::string>{"the", "of", "in"}));
+  EXPECT_THROW(ParseRanking("var words = ['the','of"), std::runtime_error);
+  EXPECT_THROW(ParseRanking("nothing"), std::runtime_error);
+}

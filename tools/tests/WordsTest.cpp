@@ -1,6 +1,7 @@
 // Choosing the words and the pronunciations that place them, on small inline fixtures.
 #include <gtest/gtest.h>
 
+#include "Inflections.h"
 #include "SecondSource.h"
 #include "Words.h"
 
