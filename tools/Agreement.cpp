@@ -36,7 +36,8 @@ bool IsVowelToken(std::string_view t) {
 // vowel, an R or an L (fi-re, li-en, squir-rel), and the Y of a Y and a weak vowel (pavil-yon).
 std::vector<std::string> WithoutGlides(std::string_view part) {
   std::vector<std::string> in;
-  for (std::string_view t : SplitPhones(LooseKey(part))) {
+  std::string key = LooseKey(part);
+  for (std::string_view t : SplitPhones(key)) {
     if (t == "ER") {
       in.emplace_back("@");
       in.emplace_back("R");
