@@ -339,12 +339,23 @@ Lexicon ChooseWords(const WordSources& src, const Hearer& hear, const Lister& li
       parts.insert(r->part);
       kept.push_back(p[i]);
     }
-    // A word the dictionary says with two stressed vowels (live, lead) would lead a group by a
-    // reading the reader may not take.
-    std::set<std::string> vowels;
-    for (const std::string& each : p)
-      if (auto r = RhymeOf(each)) vowels.emplace(SplitPhones(LooseKey(r->part)).front());
-    if (vowels.size() > 1) lex.noHead.insert(w);
+    // A word the dictionary says two ways would lead a group by a reading the reader may not
+    // take: with another stressed vowel (live), the stress on another syllable (present) or an
+    // s for a z at its end (close). A weak vowel said or not (history) is no second way.
+    std::set<std::string> ways, ends;
+    for (const std::string& each : p) {
+      if (auto r = RhymeOf(each)) {
+        std::string key = LooseKey(r->part);
+        ways.insert(std::string(SplitPhones(key).front()) + " " +
+                    std::to_string(r->syllablesBefore));
+      }
+      if (each.ends_with(" S") || each.ends_with(" Z")) {
+        std::string stem = each.substr(0, each.size() - 1);
+        if (ends.count(stem + (each.back() == 'S' ? "Z" : "S"))) ways.insert(each);
+        ends.insert(each);
+      }
+    }
+    if (ways.size() > 1) lex.noHead.insert(w);
     placed[w] = std::move(kept);
     lex.count[w] = count[w];
     if (auto sp = spelling.find(w); sp != spelling.end()) lex.spelling.insert(*sp);

@@ -23,7 +23,7 @@ struct Lexicon {
   // How a word is written in the lists when not in lower case (i: I, june: June).
   std::map<std::string, std::string> spelling;
   // Words that lead a group only when no other word of it can: vulgar and taboo words, and
-  // words the dictionary says with two stressed vowels.
+  // words the dictionary says two ways.
   std::set<std::string> noHead;
   // How each entry the second source hears otherwise was settled, by word and rhyme part, and
   // how many readings were settled each way.
