@@ -53,6 +53,8 @@ TEST(Words, CaseBlindCountsOneSpellingAndOnlyConfirmedVariants) {
   EXPECT_EQ(lex.phones["scythe"], (std::vector<std::string>{"S AY1 DH"}));
   EXPECT_EQ(lex.phones["baa"], (std::vector<std::string>{"B AA1"}));  // not spelt out, as ems is
   EXPECT_EQ(lex.phones["nevermore"], (std::vector<std::string>{"N EH2 V ER0 M AO1 R"}));
+  // Said two ways, if only in the dictionary: they lead no group another word can lead.
+  EXPECT_EQ(lex.noHead, (std::set<std::string>{"either", "nice"}));
   EXPECT_EQ(asked, (std::vector<std::string>{"actuate", "baa", "day", "either", "god", "last",
                                              "nevermore", "nice", "scythe", "theater"}));
 }
