@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "Agreement.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace RhymeLists {
@@ -17,14 +18,6 @@ int StressFromEnd(std::string_view phones) {
   for (std::string_view p : SplitPhones(phones))
     if (char s = StressOf(p)) after = s == '1' ? 0 : after < 0 ? -1 : after + 1;
   return after;
-}
-
-// The vowel phones of a pronunciation, stress digit and all.
-std::vector<std::string_view> Vowels(std::string_view phones) {
-  std::vector<std::string_view> out;
-  for (std::string_view p : SplitPhones(phones))
-    if (StressOf(p)) out.push_back(p);
-  return out;
 }
 
 bool IsVowelToken(std::string_view t) {
@@ -77,9 +70,6 @@ std::string_view SettledName(Settled how) {
       return "a weak vowel by a vowel or R heard as a syllable or not: the dictionary's kept";
     case Settled::BothReadings:
       return "heard as another reading of the dictionary: both kept";
-    case Settled::OtherReadingOnly:
-      return "heard as another reading that stresses a vowel this one leaves weak: this one left "
-             "out";
     case Settled::Guessed:
       return "heard by spelling rules only: the dictionary's kept";
     case Settled::Open:
@@ -99,20 +89,14 @@ Settled Settle(std::string_view placing, const std::vector<std::string>& reading
       WithoutGlides(theirs->part) == WithoutGlides(mine->part))
     return Settled::WeakVowel;
   int heardFromEnd = StressFromEnd(hearing.heard);
-  for (const std::string& other : readings) {
-    if (other == placing) continue;
+  bool otherReading = std::any_of(readings.begin(), readings.end(), [&](const std::string& other) {
     std::optional<Rhyme> r = RhymeOf(other);
-    bool same = theirs ? r && !Disagrees(*r, hearing.heard)
-                       : StressFromEnd(other) == heardFromEnd && heardFromEnd >= 0;
-    if (!same) continue;
-    // The dictionary's other reading leaves weak the vowel this one stresses (sunscreen as
-    // SUN-screen and sun-SCREEN): this one is the slip. Survey keeps both: a noun and a verb.
-    std::vector<std::string_view> a = Vowels(placing), b = Vowels(other);
-    size_t main = static_cast<size_t>(mine->syllablesBefore);
-    if (a.size() == b.size() && main < b.size() && StressOf(b[main]) == '0')
-      return Settled::OtherReadingOnly;
-    return Settled::BothReadings;
-  }
+    return other != placing && (theirs ? r && !Disagrees(*r, hearing.heard)
+                                       : heardFromEnd >= 0 && StressFromEnd(other) == heardFromEnd);
+  });
+  // A noun and a verb (REC-ord, re-CORD) are two words, both listed; where one reading is a
+  // slip (sun-SCREEN), a correction line says so.
+  if (otherReading) return Settled::BothReadings;
   return hearing.listed ? Settled::Open : Settled::Guessed;
 }
 

@@ -19,16 +19,15 @@ namespace RhymeLists {
 bool Disagrees(const Rhyme& placing, std::string_view heard);
 
 enum class Settled {
-  Agrees,            // no disagreement
-  Corrected,         // a line of the corrections file gives the word's one pronunciation
-  Confirmed,         // a line of the corrections file keeps the dictionary's, with its reason
-  WeakVowel,         // a weak vowel by another vowel or R heard as a syllable or not (fire)
-  BothReadings,      // the second source hears another reading of the dictionary's: both stand
-  OtherReadingOnly,  // ... which stresses a vowel this one leaves weak: this one goes
-  Guessed,           // the second source makes the word from its spelling: the dictionary stands
-  Open,              // none of these: to be examined
+  Agrees,        // no disagreement
+  Corrected,     // a line of the corrections file gives the word's one pronunciation
+  Confirmed,     // a line of the corrections file keeps the dictionary's, with its reason
+  WeakVowel,     // a weak vowel by another vowel or R heard as a syllable or not (fire)
+  BothReadings,  // the second source hears another reading of the dictionary's: both stand
+  Guessed,       // the second source makes the word from its spelling: the dictionary stands
+  Open,          // none of these: to be examined
 };
-inline constexpr size_t kSettledWays = 8;
+inline constexpr size_t kSettledWays = 7;
 std::string_view SettledName(Settled how);
 
 struct Hearing {

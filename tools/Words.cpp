@@ -378,21 +378,12 @@ Lexicon ChooseWords(const WordSources& src, const Hearer& hear, const Lister& li
     Hearing hearing{h == heard.end() ? std::string_view() : std::string_view(h->second),
                     listed.count(w) > 0, src.corrections.count(w) > 0, src.confirmed.count(w) > 0};
     std::vector<std::string> readings = prons.at(w);
-    std::vector<std::string> stay;
     for (const std::string& k : kept) {
       Settled how = Settle(k, readings, hearing);
       ++lex.settled[static_cast<size_t>(how)];
       if (how != Settled::Agrees) lex.settling[{w, RhymeOf(k)->part}] = how;
-      if (how == Settled::OtherReadingOnly)
-        lex.notes.push_back(w + ": " + k + " set aside, the other reading heard");
-      else
-        stay.push_back(k);
     }
-    // Both sources stress it further from the end than any list reaches (annotating).
-    if (stay.empty())
-      lex.count.erase(w);
-    else
-      lex.phones[w] = std::move(stay);
+    lex.phones[w] = std::move(kept);
   }
   return lex;
 }

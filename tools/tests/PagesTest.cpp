@@ -298,6 +298,7 @@ TEST_F(WithInputs, TrueRhymesShareAGroupAndFalseOnesDoNot) {
       {"sunscreens", "screens", ""},
       {"cyclones", "zones", ""},
       {"councilmen", "men", ""},
+      {"record", "lord", "O.1"},  // the verb, where the noun is what the second source hears
       // identical rhymes by the stressed syllable's onset
       {"reception", "exception", ""},
       {"develop", "envelop", ""},

@@ -399,7 +399,7 @@ TEST(Agreement, AnEntryTheSecondSourceHearsOtherwiseIsSettledByItsRule) {
        {"S AH0 N S K R IY1 N", "S AH1 N S K R IY0 N"},
        "S AH1 N S K R IY0 N",
        false,
-       Settled::OtherReadingOnly},
+       Settled::BothReadings},  // a slip that a correction puts right
       {"AE2 N AH0 T EY1 T IH0 NG",
        {"AE2 N AH0 T EY1 T IH0 NG", "AE1 N AH0 T EY2 T IH0 NG"},
        "AE1 N AH0 T EY2 T IH0 NG",
