@@ -377,10 +377,9 @@ Lexicon ChooseWords(const WordSources& src, const Hearer& hear, const Lister& li
     auto h = heard.find(w);
     Hearing hearing{h == heard.end() ? std::string_view() : std::string_view(h->second),
                     listed.count(w) > 0, src.corrections.count(w) > 0, src.confirmed.count(w) > 0};
-    std::vector<std::string> readings = prons.at(w);
+    const std::vector<std::string>& readings = prons.at(w);
     for (const std::string& k : kept) {
       Settled how = Settle(k, readings, hearing);
-      ++lex.settled[static_cast<size_t>(how)];
       if (how != Settled::Agrees) lex.settling[{w, RhymeOf(k)->part}] = how;
     }
     lex.phones[w] = std::move(kept);

@@ -1,7 +1,6 @@
 // Choosing the words of the lists and the pronunciations that place them.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <map>
 #include <set>
@@ -25,10 +24,8 @@ struct Lexicon {
   // Words that lead a group only when no other word of it can: vulgar and taboo words, and
   // words the dictionary says two ways.
   std::set<std::string> noHead;
-  // How each entry the second source hears otherwise was settled, by word and rhyme part, and
-  // how many readings were settled each way.
+  // How each entry the second source hears otherwise was settled, by word and rhyme part.
   std::map<std::pair<std::string, std::string>, Settled> settling;
-  std::array<size_t, kSettledWays> settled{};
 };
 
 // What the second source says for each of some words, in the dictionary's notation.
