@@ -413,6 +413,8 @@ Lexicon BritishLexicon(const Lexicon& american, const std::vector<Entry>& dictio
   heard.respelt = respelt;
   heard.unspelt = americanWords.size() - spelt.size();
   Lexicon british;
+  british.spelling = american.spelling;
+  british.noHead = american.noHead;
   for (const auto& [word, phones] : heard.phones) {
     british.count[word] = count.at(word);
     british.phones[word] = {phones};

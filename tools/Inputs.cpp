@@ -28,8 +28,15 @@ Inputs LoadInputs(const InputPaths& paths) {
   in.wordList = ParseWordList(ReadFile(paths.wordList));
   std::set<std::string> blocked = ParseBlockList(ReadFile(paths.blockList));
   in.corrections = ParseCorrections(ReadFile(paths.corrections));
-  in.lexicon =
-      ChooseWords({in.dictionary, in.frequency, in.wordList, blocked, in.corrections}, HearAll);
+  // "word  =" keeps the dictionary's readings, examined against the second source's.
+  for (auto c = in.corrections.begin(); c != in.corrections.end();)
+    if (c->second == "=")
+      in.confirmed.insert(c->first), c = in.corrections.erase(c);
+    else
+      ++c;
+  in.lexicon = ChooseWords(
+      {in.dictionary, in.frequency, in.wordList, blocked, in.corrections, in.confirmed}, HearAll,
+      [](const std::vector<std::string>& words) { return ListedWords(words, "en-us"); });
   return in;
 }
 

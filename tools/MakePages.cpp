@@ -5,7 +5,8 @@
 // measures the rhyme list files of a directory; with --british, the British lists as well.
 // Writing, it records espeak-ng's release in tools/espeak-ng-release.txt.
 //   makepages NODE_MODULES WORD_LIST BLOCK_LIST CORRECTIONS OUT_DIR [--notes] [--british DIR]
-//   makepages NODE_MODULES WORD_LIST BLOCK_LIST CORRECTIONS --measure DATA_DIR [--british DIR]
+//   makepages NODE_MODULES WORD_LIST BLOCK_LIST CORRECTIONS --measure DATA_DIR [--notes]
+//     [--british DIR]; --notes names the entries the second source hears otherwise
 #include <fstream>
 #include <iostream>
 
@@ -33,12 +34,27 @@ void PrintFigures(const RhymeLists::Figures& f) {
             << "groups without a true rhyme pair: " << f.noTrueRhyme << " ("
             << share(f.noTrueRhyme, f.groups) << "%)\n";
   // The British lists are espeak-ng's own hearing: nothing to set against it.
-  if (f.heard)
+  std::cout << "entries that are identical rhymes of their head: " << f.identicalToHead << " ("
+            << share(f.identicalToHead, f.entries) << "%)\n";
+  if (f.heard) {
     std::cout << "entries espeak-ng hears otherwise: " << f.disagreed << " of " << f.heard << " ("
-              << share(f.disagreed, f.heard) << "%)\n";
+              << share(f.disagreed, f.heard) << "%)\n"
+              << "  with another stressed vowel or syllables after it: " << f.disputed << " ("
+              << share(f.disputed, f.heard) << "%), settled:\n";
+    for (size_t i = 1; i < f.settled.size(); ++i)
+      std::cout << "    " << RhymeLists::SettledName(static_cast<RhymeLists::Settled>(i)) << ": "
+                << f.settled[i] << '\n';
+  }
   std::cout << "missing:";
   for (const std::string& w : f.missing) std::cout << ' ' << w;
   std::cout << '\n';
+  if (f.other5000) {
+    std::cout << "ranked by Wikipedia instead, of the 1,000: " << f.other1000 << " ("
+              << share(f.other1000, 1000) << "%), of the 5,000: " << f.other5000 << " ("
+              << share(f.other5000, 5000) << "%)\nmissing:";
+    for (const std::string& w : f.otherMissing) std::cout << ' ' << w;
+    std::cout << '\n';
+  }
 }
 
 void WritePages(const std::vector<RhymeLists::Page>& all, const std::filesystem::path& out) {
@@ -89,7 +105,7 @@ int main(int argc, char** argv) {
   std::filesystem::path british;
   bool ok = args.size() >= (measure ? 6u : 5u);
   for (size_t i = measure ? 6 : 5; ok && i < args.size(); ++i) {
-    if (args[i] == "--notes" && !measure)
+    if (args[i] == "--notes")
       notes = true;
     else if (args[i] == "--british" && i + 1 < args.size())
       british = args[++i];
@@ -100,7 +116,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: makepages NODE_MODULES WORD_LIST BLOCK_LIST CORRECTIONS OUT_DIR [--notes] "
                  "[--british DIR]\n"
                  "       makepages NODE_MODULES WORD_LIST BLOCK_LIST CORRECTIONS --measure DIR "
-                 "[--british DIR]\n";
+                 "[--notes] [--british DIR]\n";
     return 2;
   }
   try {
@@ -114,7 +130,13 @@ int main(int argc, char** argv) {
     RhymeLists::Lexicon britishWords;
     if (!british.empty()) britishWords = RhymeLists::LoadBritish(paths, in, &settled);
     if (measure) {
-      PrintFigures(RhymeLists::Measure(in, args[5], RhymeLists::HearAll));
+      std::vector<std::string> ranking;
+      if (std::filesystem::is_regular_file(paths.Ranking()))
+        ranking = RhymeLists::ParseRanking(RhymeLists::ReadFile(paths.Ranking()));
+      RhymeLists::Figures f = RhymeLists::Measure(in, args[5], RhymeLists::HearAll, ranking);
+      PrintFigures(f);
+      if (notes)
+        for (const std::string& d : f.disagreements) std::cout << "disagrees: " << d << '\n';
       if (!british.empty()) {
         std::cout << "British:\n";
         PrintFigures(RhymeLists::MeasureBritish(britishWords, british));

@@ -4,6 +4,7 @@
 #include "Pages.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <tuple>
 
@@ -63,8 +64,11 @@ std::vector<Page> BuildPages(const Lexicon& lexicon, size_t budget, Speech speec
     Group g;
     for (const auto& member : family.members) g.words.push_back(member.first);
     std::sort(g.words.begin(), g.words.end(), moreCommon);
-    auto head = std::find_if(g.words.begin(), g.words.end(),
-                             [&](const std::string& w) { return family.members.at(w).first; });
+    auto leads = [&](const std::string& w) { return family.members.at(w).first; };
+    auto head = std::find_if(g.words.begin(), g.words.end(), [&](const std::string& w) {
+      return leads(w) && !lexicon.noHead.count(w);
+    });
+    if (head == g.words.end()) head = std::find_if(g.words.begin(), g.words.end(), leads);
     if (head == g.words.end()) continue;  // no word is here but through a variant
     std::rotate(g.words.begin(), head, head + 1);
     g.parts.push_back(part);
@@ -91,6 +95,9 @@ std::vector<Page> BuildPages(const Lexicon& lexicon, size_t budget, Speech speec
         else
           page.groups[it->second].parts.push_back(g.parts.front());
       }
+      for (Group& g : page.groups)
+        for (std::string& w : g.words)
+          if (auto sp = lexicon.spelling.find(w); sp != lexicon.spelling.end()) w = sp->second;
       size_t size = Heading(v.code, t).size();
       while (page.kept < page.groups.size()) {
         size_t line = GroupLine(page.groups[page.kept]).size();
@@ -115,7 +122,8 @@ std::string Heading(std::string_view code, Type type) {
 
 std::string GroupLine(const Group& group) {
   std::string line;
-  for (char c : group.words.front()) line += static_cast<char>(c - 'a' + 'A');
+  for (char c : group.words.front())
+    line += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   line += ':';
   for (size_t i = 1; i < group.words.size(); ++i) {
     line += i == 1 ? " " : ", ";

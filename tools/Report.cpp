@@ -56,10 +56,18 @@ void CountCoverage(Figures& f, std::vector<std::string> words,
   }
 }
 
-Figures Measure(const Inputs& in, const std::filesystem::path& data, const Hearer& hear) {
+Figures Measure(const Inputs& in, const std::filesystem::path& data, const Hearer& hear,
+                const std::vector<std::string>& otherRanking) {
   std::map<std::string, std::vector<std::string>> raw;
   for (const Entry& e : in.dictionary) raw[e.word].push_back(e.phones);
   const Lexicon& lex = in.lexicon;
+  // The readings the lists place words by first: the inflections the dictionary lacks and the
+  // words put right by hand.
+  for (const auto& [w, p] : lex.phones) {
+    std::vector<std::string>& readings = raw[w];
+    if (in.corrections.count(w)) readings.clear();
+    readings.insert(readings.begin(), p.begin(), p.end());
+  }
 
   struct Listed {
     std::string file;
@@ -121,7 +129,19 @@ Figures Measure(const Inputs& in, const std::filesystem::path& data, const Heare
       auto theirs = RhymeOf(h->second);
       ++f.heard;
       if (!theirs || LooseKey(theirs->part) != LooseKey(placing->part)) ++f.disagreed;
+      if (Disagrees(*placing, h->second)) {
+        ++f.disputed;
+        auto how = lex.settling.find({w, placing->part});
+        Settled way = how == lex.settling.end() ? Settled::Open : how->second;
+        ++f.settled[static_cast<size_t>(way)];
+        f.disagreements.push_back(w + " " + g.file + " " + placing->part + " / " + h->second +
+                                  " / " + std::string(SettledName(way)));
+      }
     }
+    for (size_t i = 1; i < onsets.size(); ++i)
+      if (onsets.front().first == g.words.front() &&
+          !TrulyRhyme(onsets[0].first, onsets[0].second, onsets[i].first, onsets[i].second))
+        ++f.identicalToHead;
     if (!HasTrueRhyme(onsets)) ++f.noTrueRhyme;
   }
 
@@ -133,13 +153,28 @@ Figures Measure(const Inputs& in, const std::filesystem::path& data, const Heare
   for (const auto& [part, members] : byPart)
     if (HasTrueRhyme(members))
       for (const auto& member : members) ranked.push_back(member.first);
-  CountCoverage(f, std::move(ranked), lex.count, [&](const std::string& w) {
+  auto onItsList = [&](const std::string& w) {
     Rhyme r = *RhymeOf(lex.phones.at(w).front());
     for (const std::string& file : filesOf[w])
       if (OnPage(r, file.substr(0, file.find('.')), static_cast<Type>(file.back() - '0')))
         return true;
     return false;
-  });
+  };
+  if (!otherRanking.empty()) {
+    std::set<std::string> rhymable(ranked.begin(), ranked.end());
+    std::map<std::string, long long> rank;  // higher for the commoner
+    std::vector<std::string> there;
+    for (size_t i = 0; i < otherRanking.size(); ++i)
+      if (rhymable.count(otherRanking[i]) &&
+          rank.emplace(otherRanking[i], -static_cast<long long>(i)).second)
+        there.push_back(otherRanking[i]);
+    Figures other;
+    CountCoverage(other, std::move(there), rank, onItsList);
+    f.other1000 = other.found1000;
+    f.other5000 = other.found5000;
+    f.otherMissing = std::move(other.missing);
+  }
+  CountCoverage(f, std::move(ranked), lex.count, onItsList);
   return f;
 }
 

@@ -5,6 +5,7 @@
 // any version of the files.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -29,6 +30,16 @@ struct Figures {
   size_t variantHeads = 0;           // heads whose first pronunciation is not the group's
   size_t noTrueRhyme = 0;            // groups without two members whose onsets differ
   size_t heard = 0, disagreed = 0;   // entries the second source hears otherwise
+  // Of those, the ones it hears with another stressed vowel or another number of syllables
+  // after it, and how each was settled.
+  size_t disputed = 0;
+  std::array<size_t, kSettledWays> settled{};
+  size_t identicalToHead = 0;  // entries whose stressed syllable begins as their head's
+  // The coverage again, ranked by another, independent list when one is given.
+  size_t other1000 = 0, other5000 = 0;
+  std::vector<std::string> otherMissing;
+  // Of the disagreements: "word file placing-part heard-part", one a line.
+  std::vector<std::string> disagreements;
 };
 
 // Ranks `words` most common first by `count` and counts how many of the first 5,000 (and of
@@ -39,6 +50,7 @@ void CountCoverage(Figures& f, std::vector<std::string> words,
 
 // `hear` gives the second source's pronunciations; one that hears nothing leaves the last
 // figure out, and saves most of the time.
-Figures Measure(const Inputs& in, const std::filesystem::path& data, const Hearer& hear);
+Figures Measure(const Inputs& in, const std::filesystem::path& data, const Hearer& hear,
+                const std::vector<std::string>& otherRanking = {});
 
 }  // namespace RhymeLists

@@ -59,6 +59,8 @@ std::string_view BeforeR(std::string_view vowel) {
   if (vowel == "IH") return "IY";
   if (vowel == "OW") return "AO";
   if (vowel == "UW") return "UH";
+  // Most American speakers say marry as merry; the dictionary writes both.
+  if (vowel == "AE") return "EH";
   return vowel;
 }
 
@@ -87,6 +89,26 @@ bool IsPrefix(std::string_view front) {
   return std::find(std::begin(kPrefixes), std::end(kPrefixes), front) != std::end(kPrefixes);
 }
 
+// The consonant clusters that can begin an English syllable, besides single consonants.
+constexpr std::string_view kOnsetClusters[] = {
+    "P R", "P L",  "B R",   "B L",   "T R",   "D R",   "K R",   "K L",   "G R",   "G L",   "F R",
+    "F L", "TH R", "SH R",  "P Y",   "B Y",   "K Y",   "G Y",   "F Y",   "V Y",   "M Y",   "HH Y",
+    "T W", "D W",  "K W",   "G W",   "TH W",  "S W",   "S P",   "S T",   "S K",   "S M",   "S N",
+    "S L", "S F",  "S P R", "S P L", "S T R", "S K R", "S K W", "S K Y", "S P Y", "S K L",
+};
+
+bool CanBeginSyllable(const std::vector<std::string_view>& consonants, size_t from) {
+  size_t n = consonants.size() - from;
+  if (n == 1) return consonants[from] != "NG";
+  std::string cluster;
+  for (size_t i = from; i < consonants.size(); ++i) {
+    if (!cluster.empty()) cluster += ' ';
+    cluster += consonants[i];
+  }
+  return std::find(std::begin(kOnsetClusters), std::end(kOnsetClusters), cluster) !=
+         std::end(kOnsetClusters);
+}
+
 }  // namespace
 
 std::optional<Rhyme> RhymeOf(std::string_view phones, Speech speech) {
@@ -106,9 +128,20 @@ std::optional<Rhyme> RhymeOf(std::string_view phones, Speech speech) {
   after = vowels - before - 1;
   if (after > 2) return std::nullopt;
 
+  // The stressed syllable's onset: of the consonants since the vowel before, the most that can
+  // begin a syllable (ex.cep.tion and re.cep.tion both begin it with S).
+  size_t clusterStart = stressed;
+  while (clusterStart > 0 && !StressOf(ph[clusterStart - 1])) --clusterStart;
+  std::vector<std::string_view> cluster(ph.begin() + static_cast<std::ptrdiff_t>(clusterStart),
+                                        ph.begin() + static_cast<std::ptrdiff_t>(stressed));
+  size_t from = 0;
+  if (clusterStart > 0)
+    while (from < cluster.size() && !CanBeginSyllable(cluster, from)) ++from;
   std::string onset;
-  for (size_t i = stressed; i > 0 && !StressOf(ph[i - 1]); --i)
-    onset = std::string(ph[i - 1]) + (onset.empty() ? "" : " ") + onset;
+  for (size_t i = from; i < cluster.size(); ++i) {
+    if (!onset.empty()) onset += ' ';
+    onset += cluster[i];
+  }
 
   std::string part;
   for (size_t i = stressed; i < ph.size(); ++i) {
@@ -178,6 +211,7 @@ std::string LooseKey(std::string_view part) {
     if (i == 0) {
       // The caught/cot distinction away from R is one a poet does not hear.
       if (p == "AO" && !(ph.size() > 1 && ph[1] == "R")) p = "AA";
+      if (p == "AE" && ph.size() > 1 && ph[1] == "R") p = "EH";
     } else if (p == "R" && ph[i - 1] == "ER") {
       continue;
     } else if (vowel && p != "ER") {

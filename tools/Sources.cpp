@@ -165,6 +165,19 @@ std::map<std::string, std::string> ParseCorrections(std::string_view text) {
   return out;
 }
 
+std::vector<std::string> ParseRanking(std::string_view js) {
+  std::vector<std::string> words;
+  size_t open = js.find('[');
+  if (open == std::string_view::npos) throw std::runtime_error("ranking: no array");
+  for (size_t at = open; (at = js.find('\'', at)) != std::string_view::npos;) {
+    size_t end = js.find('\'', at + 1);
+    if (end == std::string_view::npos) throw std::runtime_error("ranking: unclosed word");
+    words.emplace_back(js.substr(at + 1, end - at - 1));
+    at = end + 1;
+  }
+  return words;
+}
+
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot open " + path.string());

@@ -34,6 +34,9 @@ std::set<std::string> ParseBlockList(std::string_view text);
 // "word  PHONES" a line, with remarks as in the block list.
 std::map<std::string, std::string> ParseCorrections(std::string_view text);
 
+// The quoted words of a JavaScript array ("var words = ['the','of',...]"), in order.
+std::vector<std::string> ParseRanking(std::string_view js);
+
 std::string ReadFile(const std::filesystem::path& path);
 
 }  // namespace RhymeLists

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Agreement.h"
+#include "Inflections.h"
 #include "Rules.h"
 
 namespace RhymeLists {
@@ -65,7 +67,44 @@ std::vector<std::string> Stems(std::string_view w) {
   return out;
 }
 
+// Words of verse the lists write with a capital: the pronoun, the months and the days.
+constexpr std::string_view kCapitalised[] = {
+    "I",       "January",   "February",  "March",   "April",    "May",      "June",
+    "July",    "August",    "September", "October", "November", "December", "Monday",
+    "Tuesday", "Wednesday", "Thursday",  "Friday",  "Saturday", "Sunday",
+};
+
+std::string Capitalised(std::string_view w) {
+  std::string out(w);
+  if (!out.empty()) out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
+  return out;
+}
+
+// Adverbs that, leading a compound, leave its stress on the word after them (nevermore,
+// hereafter, whatsoever).
+constexpr std::string_view kUnstressedLeads[] = {
+    "ever", "never", "forever", "further", "any", "here", "there", "where", "what", "when", "how",
+};
+
+bool EndsWithWord(std::string_view word, const std::set<std::string>& wordList) {
+  return std::any_of(std::begin(kUnstressedLeads), std::end(kUnstressedLeads),
+                     [&](std::string_view lead) {
+                       return word.size() > lead.size() + 2 && word.starts_with(lead) &&
+                              wordList.count(std::string(word.substr(lead.size())));
+                     });
+}
+
 }  // namespace
+
+bool IsName(std::string_view word, const std::map<std::string, long long>& frequency,
+            const std::set<std::string>& wordList) {
+  std::string w(word), cap = Capitalised(word);
+  if (frequency.count(w) || !frequency.count(cap) || !wordList.count(cap)) return false;
+  std::vector<std::string> plurals{w + "s", w + "es"};
+  if (w.ends_with('y')) plurals.push_back(w.substr(0, w.size() - 1) + "ies");
+  return std::none_of(plurals.begin(), plurals.end(),
+                      [&](const std::string& p) { return frequency.count(p) > 0; });
+}
 
 bool IsBlocked(std::string_view word, const std::set<std::string>& blocked,
                const std::set<std::string>& wordList) {
@@ -126,7 +165,11 @@ std::string FixStress(std::string_view word, std::string_view phones, std::strin
   while (end > 0 && (ph[end - 1] == "S" || ph[end - 1] == "D" || ph[end - 1] == "Z")) --end;
   bool ate = end >= 2 && ph[end - 1] == "T" && ph[end - 2] == "EY1";
   bool suffixMain = ate && lastMain == mine.size() - 1 && heardMain < lastMain;
-  if (!twoMain && !suffixMain) return std::string(phones);
+  // A compound whose last word American speech stresses (nevermore), which the dictionary
+  // gives only a secondary stress.
+  bool lastWord = heardMain == mine.size() - 1 && heardMain > lastMain && mine[heardMain] == '2' &&
+                  EndsWithWord(word, wordList);
+  if (!twoMain && !suffixMain && !lastWord) return std::string(phones);
   if (twoMain) {
     // A compound ending in a word of one syllable keeps its stress there (downtown).
     for (size_t i = 3; i + 2 < word.size(); ++i)
@@ -184,16 +227,31 @@ std::string SpellingKey(std::string_view word) {
   return out;
 }
 
-Lexicon ChooseWords(const WordSources& src, const Hearer& hear) {
+Lexicon ChooseWords(const WordSources& src, const Hearer& hear, const Lister& listedIn) {
   std::map<std::string, long long> frequency;
   for (const auto& [w, n] : src.frequency) frequency[Lower(w)] += n;
 
   std::map<std::string, std::vector<std::string>> prons;
   std::map<std::string, long long> count;
+  std::map<std::string, std::string> spelling;
+  std::set<std::string> capitalised;
+  for (std::string_view c : kCapitalised)
+    if (std::string lower = Lower(c); (!IsPlain(lower) || !src.wordList.count(lower) ||
+                                       IsName(lower, src.frequency, src.wordList)) &&
+                                      src.wordList.count(std::string(c)))
+      capitalised.insert(lower), spelling[lower] = c;
+  std::set<std::string> names;
   for (const Entry& e : src.dictionary) {
-    if (!IsPlain(e.word) || IsContractionTail(e.word) || !src.wordList.count(e.word)) continue;
+    bool capital = capitalised.count(e.word) > 0;
+    if (!capital && (!IsPlain(e.word) || IsContractionTail(e.word) || !src.wordList.count(e.word)))
+      continue;
     auto f = frequency.find(e.word);
     if (f == frequency.end() || IsBlocked(e.word, src.blocked, src.wordList)) continue;
+    if (!capital && IsName(e.word, src.frequency, src.wordList) &&
+        !src.blocked.count("!" + e.word)) {
+      names.insert(e.word);
+      continue;
+    }
     count[e.word] = f->second;
     std::vector<std::string>& mine = prons[e.word];
     if (auto c = src.corrections.find(e.word); c != src.corrections.end()) {
@@ -211,6 +269,30 @@ Lexicon ChooseWords(const WordSources& src, const Hearer& hear) {
   });
 
   Lexicon lex;
+  for (const std::string& n : names) lex.notes.push_back(n + ": a name's homograph, left out");
+  // The inflections the dictionary lacks, said as their word with the ending.
+  std::set<std::string> inDictionary;
+  for (const Entry& e : src.dictionary) inDictionary.insert(e.word);
+  std::map<std::string, std::vector<std::string>> inflected;
+  // Of two words that make one inflection (bast and baste: basted), the commoner says it.
+  std::vector<std::string> bases;
+  for (const auto& entry : prons)
+    if (!spelling.count(entry.first)) bases.push_back(entry.first);
+  std::sort(bases.begin(), bases.end(), [&](const std::string& a, const std::string& b) {
+    return count[a] != count[b] ? count[a] > count[b] : a < b;
+  });
+  for (const std::string& w : bases) {
+    for (const Entry& i : Inflections(w, prons.at(w).front())) {
+      auto f = frequency.find(i.word);
+      if (inDictionary.count(i.word) || !src.wordList.count(i.word) || f == frequency.end() ||
+          IsBlocked(i.word, src.blocked, src.wordList) || inflected.count(i.word))
+        continue;
+      inflected[i.word] = {i.phones};
+      count[i.word] = f->second;
+      lex.notes.push_back(i.word + ": said as " + w + " with its ending, " + i.phones);
+    }
+  }
+  prons.merge(inflected);
   // One entry for a word spelt two ways, under the spelling heard more.
   std::map<std::pair<std::string, std::string>, std::vector<std::string>> spellings;
   for (const auto& [w, p] : prons) spellings[{SpellingKey(w), p.front()}].push_back(w);
@@ -227,16 +309,12 @@ Lexicon ChooseWords(const WordSources& src, const Hearer& hear) {
     }
   }
 
-  // The second source is asked about words whose variants or stress need a second opinion.
-  std::vector<std::string> doubtful;
-  for (const auto& [w, p] : prons) {
-    std::string s = Stresses(p.front());
-    bool stressDoubt = std::count(s.begin(), s.end(), '1') > 1 ||
-                       (s.size() > 1 && s.back() == '1' && s.find('2') != std::string::npos);
-    if (p.size() > 1 || stressDoubt) doubtful.push_back(w);
-  }
+  // The second source confirms variants and stress, and checks every placing reading.
+  std::vector<std::string> all;
+  for (const auto& entry : prons) all.push_back(entry.first);
   std::map<std::string, std::string> heard =
-      doubtful.empty() ? std::map<std::string, std::string>{} : hear(doubtful);
+      all.empty() ? std::map<std::string, std::string>{} : hear(all);
+  std::map<std::string, std::vector<std::string>> placed;
 
   for (auto& [w, p] : prons) {
     auto h = heard.find(w);
@@ -264,8 +342,50 @@ Lexicon ChooseWords(const WordSources& src, const Hearer& hear) {
       parts.insert(r->part);
       kept.push_back(p[i]);
     }
-    lex.phones[w] = std::move(kept);
+    // A word the dictionary says two ways would lead a group by a reading the reader may not
+    // take: with another stressed vowel (live), the stress on another syllable (present) or an
+    // s for a z at its end (close). A weak vowel said or not (history) is no second way.
+    std::set<std::string> ways, ends;
+    for (const std::string& each : p) {
+      if (auto r = RhymeOf(each)) {
+        std::string key = LooseKey(r->part);
+        ways.insert(std::string(SplitPhones(key).front()) + " " +
+                    std::to_string(r->syllablesBefore));
+      }
+      if (each.ends_with(" S") || each.ends_with(" Z")) {
+        std::string stem = each.substr(0, each.size() - 1);
+        if (ends.count(stem + (each.back() == 'S' ? "Z" : "S"))) ways.insert(each);
+        ends.insert(each);
+      }
+    }
+    if (ways.size() > 1) lex.noHead.insert(w);
+    placed[w] = std::move(kept);
     lex.count[w] = count[w];
+    if (auto sp = spelling.find(w); sp != spelling.end()) lex.spelling.insert(*sp);
+  }
+  for (const std::string& b : src.blocked)
+    if (b.starts_with('~')) lex.noHead.insert(b.substr(1));
+
+  // Whether the second source's own word list holds the words it hears otherwise.
+  std::vector<std::string> disputed;
+  for (const auto& [w, kept] : placed)
+    for (const std::string& k : kept)
+      if (auto r = RhymeOf(k); r && heard.count(w) && Disagrees(*r, heard.at(w))) {
+        disputed.push_back(w);
+        break;
+      }
+  std::set<std::string> listed =
+      listedIn && !disputed.empty() ? listedIn(disputed) : std::set<std::string>{};
+  for (auto& [w, kept] : placed) {
+    auto h = heard.find(w);
+    Hearing hearing{h == heard.end() ? std::string_view() : std::string_view(h->second),
+                    listed.count(w) > 0, src.corrections.count(w) > 0, src.confirmed.count(w) > 0};
+    const std::vector<std::string>& readings = prons.at(w);
+    for (const std::string& k : kept) {
+      Settled how = Settle(k, readings, hearing);
+      if (how != Settled::Agrees) lex.settling[{w, RhymeOf(k)->part}] = how;
+    }
+    lex.phones[w] = std::move(kept);
   }
   return lex;
 }

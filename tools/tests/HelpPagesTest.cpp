@@ -26,7 +26,7 @@ namespace {
 const std::filesystem::path kData = PAGE_DATA_DIR;
 const std::filesystem::path kBritish = PAGE_DATA_DIR "/british";
 // The British set's own help pages; the other six are those of data/.
-const char* const kBritishPages[] = {"Vowel.Txt", "Rimerule.Txt", "Changes.Txt"};
+const char* const kBritishPages[] = {"Vowel.Txt", "Rimerule.Txt"};
 const char* const kHelpPages[] = {"Vowel.Txt",    "Scroll.Txt",  "Paste.Txt",
                                   "Poetrule.Txt", "Stanza.Txt",  "Rimerule.Txt",
                                   "Meter.Txt",    "Changes.Txt", "Advice.Txt"};
@@ -133,6 +133,13 @@ TEST(HelpPages, WordsTheyPlaceOnAListAreThere) {
       {"Vowel.Txt", "bob, hot, stop and job is", "Ob.1", {"bob", "hot", "stop", "job"}, false},
       {"Vowel.Txt", "law, thought and dog", "Ob.1", {"law", "thought", "dog"}, false},
       {"Vowel.Txt", "father, spa and drama is under (ah)", "Ah.1", {"spa"}, false},
+      {"Vowel.Txt", "law with saw, fall with call,", "Ob.1", {"law", "saw"}, true},
+      {"Vowel.Txt", "law with saw, fall with call,", "Ob.1", {"fall", "call"}, true},
+      {"Vowel.Txt", "want with haunt.", "Ob.1", {"want", "haunt"}, true},
+      {"Vowel.Txt", "law with spa, fall with doll,", "Ah.1", {"law", "spa"}, true},
+      {"Vowel.Txt", "law with spa, fall with doll,", "Ah.1", {"fall", "doll"}, true},
+      {"Vowel.Txt", "want with font.", "Ah.1", {"want", "font"}, true},
+      {"Changes.Txt", "(numbers, slumbers)", "Up.2", {"numbers", "slumbers"}, true},
       {"Vowel.Txt", "father, spa and drama is under (ah)", "Ah.2", {"father", "drama"}, false},
       {"Vowel.Txt",
        "dance and half are under (at)",
@@ -184,6 +191,22 @@ TEST(HelpPages, WordsTheyPlaceOnAListAreThere) {
       {"Rimerule.Txt", "Love / dove and heart / apart", "Ah.1", {"heart", "apart"}, true},
   };
   CheckClaims(claims, kData, lists);
+  // The words it names as standing under both (ah) and (ob) are the ones there are.
+  std::set<std::string> ah, ob, both, named;
+  for (const auto& [file, groups] : lists)
+    for (const auto& g : groups) {
+      if (file.starts_with("Ah.")) ah.insert(g.begin(), g.end());
+      if (file.starts_with("Ob.")) ob.insert(g.begin(), g.end());
+    }
+  std::set_intersection(ah.begin(), ah.end(), ob.begin(), ob.end(),
+                        std::inserter(both, both.end()));
+  std::string vowel = Flowed(ReadFile(kData / "Vowel.Txt"));
+  size_t from = vowel.find("stand under both: ");
+  ASSERT_NE(from, std::string::npos);
+  std::istringstream words(vowel.substr(from + 18, vowel.find('.', from) - from - 18));
+  for (std::string w; std::getline(words, w, ',');)
+    named.insert(w.substr(w.find_first_not_of(' ')));
+  EXPECT_EQ(named, both);
   // The page names that line by its head.
   auto never = std::find_if(lists.at("Eh.2").begin(), lists.at("Eh.2").end(),
                             [](const auto& g) { return g.front() == "never"; });

@@ -36,10 +36,10 @@ std::vector<Name> AllNames() {
   return names;
 }
 
-// "HEAD: word, word\r", as getline leaves it.
+// "HEAD: word, Word\r", as getline leaves it; a word may begin with a capital (I, June).
 bool IsGroupLine(std::string_view line) {
   auto word = [&](bool upper) {
-    size_t n = 0;
+    size_t n = !upper && !line.empty() && line[0] >= 'A' && line[0] <= 'Z' ? 1 : 0;
     while (n < line.size() &&
            (upper ? line[n] >= 'A' && line[n] <= 'Z' : line[n] >= 'a' && line[n] <= 'z'))
       ++n;
@@ -143,15 +143,18 @@ TEST(CommittedPages, KeepTheByteRulesAndTheLayout) {
       ASSERT_EQ(bytes.compare(0, Heading(n.code, n.type).size(), Heading(n.code, n.type)), 0);
       ASSERT_TRUE(bytes.ends_with("\r\n"));
       std::string body = bytes.substr(Heading(n.code, n.type).size());
-      // Only the British (ood) has a type with no rhymes at all.
-      if (set == kBritish && body == kNoRhymes) continue;
+      // Only the British (ood) Triple is this thin: it may have no rhymes at all.
+      bool thin = set == kBritish && n.file() == "Oo.3";
+      if (thin && body == kNoRhymes) continue;
       std::istringstream in(body);
       size_t words = 0;
       for (std::string line; std::getline(in, line);) {
         ASSERT_TRUE(IsGroupLine(line)) << line;
         words += static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 2;
       }
-      EXPECT_GE(words, 10u);
+      if (!thin) {
+        EXPECT_GE(words, 10u);
+      }
       std::cout << (set / n.file()).string() << ": " << words << " words, " << bytes.size()
                 << " bytes\n";
     }
@@ -305,6 +308,49 @@ TEST_F(WithInputs, TrueRhymesShareAGroupAndFalseOnesDoNot) {
       {"gaudier", "they", ""},
       {"scythe", "with", ""},
       {"was", "oz", ""},
+      // the words of verse the dictionary's spellings miss
+      {"sigh", "i", "I.1"},
+      {"my", "i", "I.1"},
+      {"moon", "june", "U.1"},
+      {"remember", "december", "Eh.2"},
+      {"play", "monday", ""},  // said MUN-dee: a double rhyme, not day's
+      {"numbers", "slumbers", "Up.2"},
+      {"married", "carried", "Eh.2"},  // marry said as merry
+      {"japan", "pan", ""},
+      {"matt", "cat", ""},
+      {"nevermore", "door", "O.1"},  // a compound stressed on its last word
+      {"evermore", "store", "O.1"},
+      // the dictionary's slips, found where the second source hears another stressed vowel
+      {"viscount", "discount", ""},
+      {"wino", "casino", ""},
+      {"skier", "admire", ""},
+      {"bras", "ass", ""},
+      {"piano", "banana", ""},
+      {"kilo", "pillow", ""},
+      {"sowed", "proud", ""},
+      {"mows", "cows", ""},
+      {"pshaw", "now", ""},
+      {"wuss", "us", ""},
+      {"causality", "quality", ""},
+      {"causality", "reality", "At.3"},
+      {"heifer", "decipher", ""},
+      {"writhe", "smith", ""},
+      {"writhe", "scythe", "I.1"},
+      {"peyote", "naughty", ""},
+      // first-syllable words placed by a lighter stress on their last
+      {"went", "accent", ""},
+      {"can", "minivan", ""},
+      {"sunscreens", "screens", ""},
+      {"cyclones", "zones", ""},
+      {"councilmen", "men", ""},
+      {"record", "lord", "O.1"},  // the verb, where the noun is what the second source hears
+      // identical rhymes by the stressed syllable's onset
+      {"reception", "exception", ""},
+      {"develop", "envelop", ""},
+      {"university", "diversity", ""},
+      {"visible", "invisible", ""},
+      {"apartment", "department", ""},
+      {"profit", "prophet", ""},
   };
   ExpectPlacements(ReadListGroups(kData), cases);
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The rhyme rules and the page building on small inline fixtures.
+#include "Agreement.h"
 #include "Pages.h"
 
 #include <gtest/gtest.h>
@@ -334,4 +335,95 @@ TEST(Rules, AFamilyOfOneWordWithPrefixesHasNoTrueRhyme) {
       HasTrueRhyme(Members{{"shadow", "SH"}, {"overshadow", "SH"}, {"foreshadow", "R SH"}}));
   EXPECT_TRUE(HasTrueRhyme(Members{{"welcome", "W"}, {"unwelcome", "N W"}, {"come", "K"}}));
   EXPECT_FALSE(HasTrueRhyme(Members{{"day", "D"}}));
+}
+
+TEST(Rules, TheOnsetIsWhatCanBeginTheStressedSyllable) {
+  struct Case {
+    const char* phones;
+    const char* onset;
+  } cases[] = {
+      {"IH0 K S EH1 P SH AH0 N", "S"},     // exception: ex.cep.tion
+      {"R IH0 S EH1 P SH AH0 N", "S"},     // reception
+      {"D IH0 P AA1 R T M AH0 N T", "P"},  // department
+      {"EH0 N V EH1 L AH0 P", "V"},        // envelop
+      {"IH0 N S T R AH1 K T", "S T R"},    // instruct
+      {"K AH0 M P L EY1 N", "P L"},        // complain
+      {"S T R EY1", "S T R"},              // a word's own start is an onset
+      {"IH0 N AE1 K SH AH0 N", "N"},       // inaction
+      {"AH0 W EY1", "W"},
+      {"AY1", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RhymeOf(c.phones)->onset, c.onset) << c.phones;
+}
+
+TEST(Pages, AVulgarWordOrAHeteronymLeadsOnlyWhenNoOtherWordCan) {
+  Lexicon lex = MakeLexicon({
+      {"ass", 90, {"AE1 S"}},
+      {"class", 50, {"K L AE1 S"}},
+      {"glass", 40, {"G L AE1 S"}},
+      {"live", 80, {"L AY1 V"}},
+      {"five", 60, {"F AY1 V"}},
+      {"crap", 70, {"K R AE1 P"}},
+      {"trap", 60, {"T R AE1 P"}},
+      {"dick", 9, {"D IH1 K"}},
+      {"nick", 70, {"N IH1 K S", "N IH1 K"}},  // here only through a variant: dick must lead
+  });
+  lex.noHead = {"ass", "live", "crap", "dick"};
+  std::vector<Page> p = BuildPages(lex);
+  using Words = std::vector<std::vector<std::string>>;
+  EXPECT_EQ(KeptWords(PageNamed(p, "At.1")), (Words{{"trap", "crap"}, {"class", "ass", "glass"}}));
+  EXPECT_EQ(KeptWords(PageNamed(p, "I.1")), (Words{{"five", "live"}}));
+  EXPECT_EQ(KeptWords(PageNamed(p, "It.1")), (Words{{"dick", "nick"}}));
+}
+
+TEST(Agreement, AnEntryTheSecondSourceHearsOtherwiseIsSettledByItsRule) {
+  struct Case {
+    const char* placing;
+    std::vector<std::string> readings;
+    const char* heard;
+    bool listed;
+    Settled how;
+  } cases[] = {
+      {"L AE1 S T", {"L AE1 S T"}, "L AE1 S", true, Settled::Agrees},  // only a consonant
+      {"K AO1 T", {"K AO1 T"}, "K AA1 T", true, Settled::Agrees},      // caught, cot
+      {"F AY1 R", {"F AY1 R"}, "F AY1 ER0", true, Settled::WeakVowel},
+      {"P AH0 V IH1 L Y AH0 N",
+       {"P AH0 V IH1 L Y AH0 N"},
+       "P AH0 V IH1 L IY0 AH0 N",
+       true,
+       Settled::WeakVowel},
+      {"S ER0 V EY1",
+       {"S ER0 V EY1", "S ER1 V EY2"},
+       "S ER1 V EY0",
+       true,
+       Settled::BothReadings},  // the verb and the noun
+      {"L AY1 V", {"L AY1 V", "L IH1 V"}, "L IH1 V", true, Settled::BothReadings},
+      {"S AH0 N S K R IY1 N",
+       {"S AH0 N S K R IY1 N", "S AH1 N S K R IY0 N"},
+       "S AH1 N S K R IY0 N",
+       false,
+       Settled::BothReadings},  // a slip that a correction puts right
+      {"AE2 N AH0 T EY1 T IH0 NG",
+       {"AE2 N AH0 T EY1 T IH0 NG", "AE1 N AH0 T EY2 T IH0 NG"},
+       "AE1 N AH0 T EY2 T IH0 NG",
+       true,
+       Settled::BothReadings},  // stressed further back
+      {"V IH1 S K AW0 N T", {"V IH1 S K AW0 N T"}, "V AY1 K AW0 N T", false, Settled::Guessed},
+      {"K AE2 B ER0 EY1", {"K AE2 B ER0 EY1"}, "K AE1 B ER0 R EY2", true, Settled::Open},
+      {"K AE2 B ER0 EY1", {"K AE2 B ER0 EY1"}, "", true, Settled::Agrees},  // nothing heard
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Settle(c.placing, c.readings, {c.heard, c.listed}), c.how) << c.placing;
+  Hearing corrected{"K AE1 B ER0 R EY2", true, true, false},
+      kept{"K AE1 B ER0 R EY2", true, false, true};
+  std::vector<std::string> cabaret{"K AE2 B ER0 EY1"};
+  EXPECT_EQ(Settle(cabaret[0], cabaret, corrected), Settled::Corrected);
+  EXPECT_EQ(Settle(cabaret[0], cabaret, kept), Settled::Confirmed);
+}
+
+TEST(Parsing, ARankingIsTheArraysWordsInOrder) {
+  EXPECT_EQ(ParseRanking("var words = ['the','of','in']\n\nexport {words}\n"),
+            (std::vector<std::string>{"the", "of", "in"}));
+  EXPECT_THROW(ParseRanking("var words = ['the','of"), std::runtime_error);
+  EXPECT_THROW(ParseRanking("nothing"), std::runtime_error);
 }

@@ -4,6 +4,7 @@
 // Choosing the words and the pronunciations that place them, on small inline fixtures.
 #include <gtest/gtest.h>
 
+#include "Inflections.h"
 #include "SecondSource.h"
 #include "Words.h"
 
@@ -19,24 +20,25 @@ TEST(Words, CaseBlindCountsOneSpellingAndOnlyConfirmedVariants) {
       "  \"either\": \"IY1 DH ER0\",\n  \"either(2)\": \"AY1 DH ER0\",\n"
       "  \"theater\": \"TH IY1 AH0 T ER0\",\n  \"theatre\": \"TH IY1 AH0 T ER0\",\n"
       "  \"actuate\": \"AE1 K CH UW2 EY1 T\",\n  \"scythe\": \"S IH1 TH\",\n"
-      "  \"ems\": \"IY1 EH1 M EH1 S\",\n  \"baa\": \"B IY2 EY2 EY1\",\n  \"baa(2)\": \"B AA1\",\n");
+      "  \"ems\": \"IY1 EH1 M EH1 S\",\n  \"baa\": \"B IY2 EY2 EY1\",\n  \"baa(2)\": \"B AA1\",\n"
+      "  \"nevermore\": \"N EH1 V ER0 M AO2 R\",\n");
   std::map<std::string, long long> freq = {
       {"day", 9},    {"day's", 9},  {"a.m.", 9},    {"God", 7},     {"god", 2},
       {"s", 9},      {"mph", 9},    {"darn", 3},    {"re", 99},     {"Last", 5},
       {"nice", 5},   {"either", 4}, {"theater", 6}, {"theatre", 2}, {"actuate", 1},
-      {"scythe", 1}, {"Smurf", 1},  {"ems", 2},     {"baa", 1}};
-  std::set<std::string> list = {"day",     "day's",  "god",   "s",      "mph",     "darn",
-                                "re",      "last",   "nice",  "either", "theater", "theatre",
-                                "actuate", "scythe", "Smurf", "ems",    "baa"};
+      {"scythe", 1}, {"Smurf", 1},  {"ems", 2},     {"baa", 1},     {"nevermore", 1}};
+  std::set<std::string> list = {"day",     "day's",   "god",       "s",      "mph",
+                                "darn",    "re",      "last",      "nice",   "either",
+                                "theater", "theatre", "actuate",   "scythe", "Smurf",
+                                "ems",     "baa",     "nevermore", "more"};
   std::map<std::string, std::string> corrections = {{"scythe", "S AY1 DH"}};
   std::vector<std::string> asked;
   Hearer hear = [&](const std::vector<std::string>& words) {
     asked = words;
     std::map<std::string, std::string> heard = {
-        {"last", FromEspeak("l'aast")},
-        {"nice", FromEspeak("n'aIs")},
+        {"last", FromEspeak("l'aast")},         {"nice", FromEspeak("n'aIs")},
         {"either", FromEspeak("'aID3")},  // the variant, confirmed
-        {"actuate", FromEspeak("'aktSu:,eIt")},
+        {"actuate", FromEspeak("'aktSu:,eIt")}, {"nevermore", FromEspeak("n,Ev3m'o@")},
     };
     return heard;
   };
@@ -44,7 +46,7 @@ TEST(Words, CaseBlindCountsOneSpellingAndOnlyConfirmedVariants) {
   std::vector<std::string> chosen;
   for (const auto& [w, n] : lex.count) chosen.push_back(w);
   EXPECT_EQ(chosen, (std::vector<std::string>{"actuate", "baa", "day", "either", "god", "last",
-                                              "nice", "scythe", "theater"}));
+                                              "nevermore", "nice", "scythe", "theater"}));
   EXPECT_EQ(lex.count["god"], 9);      // "God" and "god" alike
   EXPECT_EQ(lex.count["theater"], 8);  // and theatre's uses with it
   EXPECT_EQ(lex.phones["last"], (std::vector<std::string>{"L AE1 S T"}));  // not "las"
@@ -53,7 +55,11 @@ TEST(Words, CaseBlindCountsOneSpellingAndOnlyConfirmedVariants) {
   EXPECT_EQ(lex.phones["actuate"], (std::vector<std::string>{"AE1 K CH UW2 EY2 T"}));
   EXPECT_EQ(lex.phones["scythe"], (std::vector<std::string>{"S AY1 DH"}));
   EXPECT_EQ(lex.phones["baa"], (std::vector<std::string>{"B AA1"}));  // not spelt out, as ems is
-  EXPECT_EQ(asked, (std::vector<std::string>{"actuate", "either", "last", "nice"}));
+  EXPECT_EQ(lex.phones["nevermore"], (std::vector<std::string>{"N EH2 V ER0 M AO1 R"}));
+  // Said two ways, if only in the dictionary: they lead no group another word can lead.
+  EXPECT_EQ(lex.noHead, (std::set<std::string>{"either", "nice"}));
+  EXPECT_EQ(asked, (std::vector<std::string>{"actuate", "baa", "day", "either", "god", "last",
+                                             "nevermore", "nice", "scythe", "theater"}));
 }
 
 TEST(Words, ReducedFormsDropOnlyConsonants) {
@@ -123,4 +129,55 @@ TEST(SecondSource, EspeakMnemonicsInTheDictionarysNotation) {
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(FromEspeak(c.mnemonics), c.phones) << c.mnemonics;
+}
+
+TEST(Words, InflectionsAreSpeltAndSaidByRule) {
+  struct Case {
+    const char* word;
+    const char* phones;
+    const char* inflected;
+    const char* said;  // empty: no such inflection is offered
+  } cases[] = {
+      {"slumber", "S L AH1 M B ER0", "slumbers", "S L AH1 M B ER0 Z"},
+      {"slumber", "S L AH1 M B ER0", "slumbered", "S L AH1 M B ER0 D"},
+      {"slumber", "S L AH1 M B ER0", "slumberer", ""},
+      {"carry", "K AE1 R IY0", "carried", "K AE1 R IY0 D"},
+      {"carry", "K AE1 R IY0", "carries", "K AE1 R IY0 Z"},
+      {"carry", "K AE1 R IY0", "carrying", "K AE1 R IY0 IH0 NG"},
+      {"stop", "S T AA1 P", "stopped", "S T AA1 P T"},
+      {"stop", "S T AA1 P", "stopping", "S T AA1 P IH0 NG"},
+      {"stop", "S T AA1 P", "stops", "S T AA1 P S"},
+      {"rose", "R OW1 Z", "roses", "R OW1 Z IH0 Z"},
+      {"wait", "W EY1 T", "waited", "W EY1 T IH0 D"},
+      {"bake", "B EY1 K", "baking", "B EY1 K IH0 NG"},
+      {"bake", "B EY1 K", "baked", "B EY1 K T"},
+      {"rude", "R UW1 D", "rudest", "R UW1 D AH0 S T"},
+      {"kiss", "K IH1 S", "kisses", "K IH1 S IH0 Z"},
+      {"see", "S IY1", "seeing", "S IY1 IH0 NG"},
+      {"play", "P L EY1", "played", "P L EY1 D"},
+      {"play", "P L EY1", "plaied", ""},
+      {"tub", "T AH1 B", "tubbed", "T AH1 B D"},
+      {"tub", "T AH1 B", "tubed", ""},  // tube's
+      {"visit", "V IH1 Z IH0 T", "visited", "V IH1 Z IH0 T IH0 D"},
+      {"visit", "V IH1 Z IH0 T", "visitted", ""},
+      {"addle", "AE1 D AH0 L", "addling", "AE1 D L IH0 NG"},
+      {"addle", "AE1 D AH0 L", "addled", "AE1 D AH0 L D"},
+      {"lee", "L IY1", "leer", ""},
+  };
+  for (const Case& c : cases) {
+    std::string said;
+    for (const Entry& e : Inflections(c.word, c.phones))
+      if (e.word == c.inflected) said = e.phones;
+    EXPECT_EQ(said, c.said) << c.inflected;
+  }
+}
+
+TEST(Words, ANameIsWrittenCapitalisedAndHasNoLowerCasePlural) {
+  std::map<std::string, long long> freq = {
+      {"Japan", 9}, {"God", 9}, {"gods", 2}, {"What", 9}, {"cat", 5}};
+  std::set<std::string> list = {"Japan", "japan", "God", "god", "what", "cat", "Cat"};
+  EXPECT_TRUE(IsName("japan", freq, list));
+  EXPECT_FALSE(IsName("god", freq, list));   // gods is counted in lower case
+  EXPECT_FALSE(IsName("what", freq, list));  // capitalised only where a sentence begins
+  EXPECT_FALSE(IsName("cat", freq, list));
 }
