@@ -26,7 +26,6 @@ const std::filesystem::path kBritish = PAGE_BRITISH_DIR;
 const std::set<std::string> kBath = {"bath", "class", "dance", "pass", "path", "plant", "nasty"};
 const std::set<std::string> kWordList = {"foot", "room", "age", "gym", "nasty", "out", "self"};
 const std::map<std::string, std::string> kNoCorrections;
-const std::set<std::string> kNoWords;
 const std::map<std::string, std::string> kNoRespellings;
 const BritishSources kRules{kNoCorrections, kBath, kWordList, kNoWords, kNoRespellings, kNoWords};
 
