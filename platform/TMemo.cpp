@@ -1,34 +1,11 @@
 #include "TMemo.h"
 
-#include <QGuiApplication>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <optional>
-#include <utility>
-
-#include "StartupTuning.h"
-
-namespace {
-
-// The application's font while a display is being constructed, if it was swapped.
-std::optional<QFont> savedApplicationFont;
-
-// QPlainTextEdit lays its empty document out while it is constructed, in the application's
-// font: with the display's own font, as its layout gives it, in its place for that moment, the
-// display loads no other face. Returns `parent`.
-QWidget* InOwnFont(QWidget* parent, const FontSpec& font) {
-  if (!StartupTuning::On()) return parent;
-  savedApplicationFont = QGuiApplication::font();
-  QGuiApplication::setFont(Fonts::Make(font, Fonts::kDesignPixelsPerInch));
-  return parent;
-}
-
-}  // namespace
 
 TMemo::TMemo(QWidget* parent, const char* name, Bounds bounds, const FontSpec& font)
-    : QPlainTextEdit(InOwnFont(parent, font)) {
-  if (savedApplicationFont) QGuiApplication::setFont(*std::exchange(savedApplicationFont, {}));
+    : QPlainTextEdit(parent) {
   setReadOnly(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setUndoRedoEnabled(false);
