@@ -1,12 +1,15 @@
 #include "DialogStyle.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStyleOptionGroupBox>
 #include <algorithm>
 
+#include "LazyIcon.h"
+#include "StartupTuning.h"
 #include "TForm.h"
 
 DialogStyle::DialogStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -81,6 +84,16 @@ void DialogStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
                Qt::AlignLeft | Qt::AlignVCenter, box->palette, box->state & State_Enabled,
                box->text, QPalette::WindowText);
   painter->restore();
+}
+
+QIcon DialogStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                                const QWidget* widget) const {
+  // Every menu bar makes this icon, from an image file, and almost none ever shows it.
+  if (icon != SP_ToolBarHorizontalExtensionButton || option || !StartupTuning::On())
+    return QProxyStyle::standardIcon(icon, option, widget);
+  return LazyIcon([base = QPointer<QStyle>(baseStyle())] {
+    return base ? base->standardIcon(SP_ToolBarHorizontalExtensionButton) : QIcon();
+  });
 }
 
 namespace {
