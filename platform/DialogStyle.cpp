@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "LazyIcon.h"
+#include "StartupTuning.h"
 #include "TForm.h"
 
 DialogStyle::DialogStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -91,7 +92,7 @@ void DialogStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
 QIcon DialogStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
                                 const QWidget* widget) const {
   // Every menu bar makes this icon, from an image file, and almost none ever shows it.
-  if (icon != SP_ToolBarHorizontalExtensionButton || option)
+  if (icon != SP_ToolBarHorizontalExtensionButton || option || !StartupTuning::On())
     return QProxyStyle::standardIcon(icon, option, widget);
   return LazyIcon([base = QPointer<QStyle>(baseStyle())] {
     return base ? base->standardIcon(SP_ToolBarHorizontalExtensionButton) : QIcon();

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <system_error>
 
+#include "StartupTuning.h"
+
 namespace {
 
 // Moves `thread` off processor `cpu`, where it may run elsewhere. Should that fail, the thread
@@ -30,6 +32,7 @@ void KeepOffProcessor(pthread_t thread, int cpu) {
 
 // FcInit loads the same default configuration and font caches that the first lookup would.
 FontConfigWarmUp::FontConfigWarmUp() {
+  if (!StartupTuning::Expected()) return;
   const int callerCpu = sched_getcpu();
   try {
     thread_ = std::thread([] { FcInit(); });

@@ -9,7 +9,7 @@
 // the first font the program asks for finds it loaded. Reading it is all the thread does: it runs
 // only the font library's own initialisation, which the toolkit would otherwise run itself on
 // first use, and has ended when Wait returns. It runs on another processor than the thread that
-// made it, where there is another.
+// made it, where there is another. Only where the start-up's tuning is expected on.
 class FontConfigWarmUp {
  public:
   FontConfigWarmUp();

@@ -6,9 +6,11 @@
 #include <QCoreApplication>
 #include <QExposeEvent>
 
+#include "StartupTuning.h"
 #include "WindowFrame.h"
 
 void FrontFirstPainting::Shown(QWindow* window) {
+  if (!StartupTuning::On()) return;
   std::erase_if(shown_, [](const Shown_& s) { return !s.window; });
   // Some platforms draw a window as soon as it is shown.
   shown_.push_back({window, window->isExposed()});

@@ -12,6 +12,7 @@
 // windowing system reports them ready to draw in the order they were shown, so the window the
 // user sees would be drawn last. Here a window's drawing waits while a window shown after it is
 // on screen and not yet drawn; that one is drawn first, and the waiting ones right after it.
+// Only where the start-up's tuning is on (StartupTuning).
 class FrontFirstPainting : public QObject {
   Q_OBJECT
 

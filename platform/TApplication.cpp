@@ -3,17 +3,11 @@
 
 #include "TApplication.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
 #include <QAbstractButton>
-#include <QBackingStore>
 #include <QGridLayout>
-#include <QImage>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
-
-#include <cstdint>
 
 #include "Ansi.h"
 #include "DialogStyle.h"
@@ -80,42 +74,8 @@ void TApplication::AddForm(TForm* form) {
   frontFirst_.Shown(form->windowHandle());
 }
 
-namespace {
-
-// A new drawing surface's pages are found by the kernel one fault at a time as they are first
-// written, hundreds of faults inside the first drawing. Asked for now, they are found while the
-// window manager is still at work.
-void PrefaultPages(QBackingStore& store) {
-#ifdef MADV_POPULATE_WRITE
-  const auto* image = dynamic_cast<const QImage*>(store.paintDevice());
-  if (!image || image->isNull()) return;
-  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto first = reinterpret_cast<std::uintptr_t>(image->constBits());
-  const std::uintptr_t begin = first & ~(page - 1);
-  const std::uintptr_t end = first + static_cast<std::uintptr_t>(image->sizeInBytes());
-  // A kernel without it leaves the pages to be found on first touch, as they would have been.
-  madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
-#else
-  (void)store;
-#endif
-}
-
-}  // namespace
-
 void TApplication::Run() {
   if (mainForm_) mainForm_->setVisible(true);
-  // Each shown window's drawing surface is made while the window manager is still putting the
-  // windows on screen, the front one first, rather than when the window is first drawn.
-  const std::vector<TForm*> forms = Forms();
-  bool front = true;
-  for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
-    QBackingStore* store = (*it)->backingStore();
-    if (!store || !(*it)->isVisible()) continue;
-    store->resize((*it)->size());
-    // Only the front window's first drawing is waited for; the others follow it.
-    if (front) PrefaultPages(*store);
-    front = false;
-  }
   QApplication::exec();
 }
 

@@ -3,7 +3,6 @@
 
 #include "TMemo.h"
 
-#include <QGuiApplication>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -13,25 +12,8 @@
 #include "Exceptions.h"
 #include "Memory.h"
 
-namespace {
-
-// The application's font while a display is being constructed.
-QFont savedApplicationFont;
-
-// QPlainTextEdit lays its empty document out while it is constructed, in the application's
-// font: with the display's own font, as its layout gives it, in its place for that moment, the
-// display loads no other face. Returns `parent`.
-QWidget* InOwnFont(QWidget* parent, const FontSpec& font) {
-  savedApplicationFont = QGuiApplication::font();
-  QGuiApplication::setFont(Fonts::Make(font, Fonts::kDesignPixelsPerInch));
-  return parent;
-}
-
-}  // namespace
-
 TMemo::TMemo(QWidget* parent, const char* name, Bounds bounds, const FontSpec& font)
-    : QPlainTextEdit(InOwnFont(parent, font)) {
-  QGuiApplication::setFont(savedApplicationFont);
+    : QPlainTextEdit(parent) {
   setReadOnly(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setUndoRedoEnabled(false);

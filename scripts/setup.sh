@@ -31,6 +31,8 @@ check=(
   xvfb openbox xdotool xclip x11-utils imagemagick
   # and their window text, read from the accessibility bus
   dbus-daemon dbus-bin at-spi2-core python3-dbus python3-gi
+  # and on Wayland: a compositor, Qt's Wayland plugin, and a client that reads the clipboard
+  weston qt6-wayland wl-clipboard
   # page generator (node and npm come from Debian unless the machine has them already)
   wamerican wbritish espeak-ng
   # install checks, and rendering the icons from their SVG

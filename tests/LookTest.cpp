@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Versewell developers
 // SPDX-License-Identifier: MIT
 
+#include <QIcon>
 #include <QImage>
 #include <QPalette>
 #include <QStyle>
 #include <cmath>
 
+#include "DialogStyle.h"
+#include "StartupTuning.h"
 #include "TButton.h"
 #include "TForm.h"
 #include "WindowFixture.h"
@@ -126,6 +129,22 @@ TEST_F(WindowTest, RadioButtonsUnderTheDesktopPalette) {
     EXPECT_GE(best, 3.0);
     delete window;
     QApplication::setPalette(saved);
+  }
+}
+
+// The menu bar's extension icon, made only when first asked for where the start-up is tuned,
+// is the style's own icon, pixel for pixel, at every size it offers.
+TEST_F(WindowTest, LazyExtensionIconIsTheStylesOwn) {
+  const StartupTuning::AsOnX11 tuned;
+  DialogStyle style;
+  const QIcon lazy = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+  const QIcon own = style.baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+  ASSERT_FALSE(own.isNull());
+  EXPECT_FALSE(lazy.isNull());
+  EXPECT_EQ(lazy.availableSizes(), own.availableSizes());
+  for (const int size : {16, 32}) {
+    SCOPED_TRACE(size);
+    EXPECT_EQ(lazy.pixmap(size).toImage(), own.pixmap(size).toImage());
   }
 }
 

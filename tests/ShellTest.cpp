@@ -9,6 +9,7 @@
 #include "CaseName.h"
 #include "Exceptions.h"
 #include "ShellFixture.h"
+#include "StartupTuning.h"
 #include "TButton.h"
 #include "TLabel.h"
 #include "TMemo.h"
@@ -78,6 +79,7 @@ TEST_F(ShellTest, WindowIcon) {
 // The windowing system reports the main window ready first, but the title page in front of it
 // is what the user sees: it is drawn first, and the main window right after.
 TEST_F(ShellTest, TheTitlePageIsDrawnBeforeTheMainWindow) {
+  const StartupTuning::AsOnX11 tuned;
   struct FirstPaints : QObject {
     std::vector<std::string> forms;
     bool eventFilter(QObject* watched, QEvent* event) override {

@@ -9,6 +9,9 @@ atspi.py enabled TITLE   "yes" or "no"
 atspi.py text TITLE      the text of the window's first text control
 atspi.py focus TITLE     the control that has the focus, as "role: name", with " (checked)"
 atspi.py selected TITLE  the text selected in the window's first text control
+atspi.py active TITLE    "yes" or "no": whether the window is the active one
+atspi.py showing TITLE [NAME]  "yes" or "no": whether the window, or its control of that name, is
+                         on screen (a menu's entry while its menu is open)
 atspi.py place TITLE NAME  "x y" of the control of that name, in the window
 atspi.py size TITLE NAME   "width height" of the control of that name
 atspi.py press TITLE NAME  runs the first action of the control of that name, as a screen
@@ -37,9 +40,11 @@ import dbus
 
 ACCESSIBLE = "org.a11y.atspi.Accessible"
 PROPERTIES = "org.freedesktop.DBus.Properties"
+STATE_ACTIVE = 1
 STATE_CHECKED = 4
 STATE_ENABLED = 8
 STATE_FOCUSED = 12
+STATE_SHOWING = 25
 TIMEOUT = 5
 COORD_SCREEN = 0
 COORD_WINDOW = 1
@@ -285,6 +290,13 @@ def main():
         print_tree(window, 0)
     elif command == "enabled":
         print("yes" if window.enabled() else "no")
+    elif command == "active":
+        print("yes" if window.has_state(STATE_ACTIVE) else "no")
+    elif command == "showing":
+        control = named(window, sys.argv[3]) if len(sys.argv) > 3 else window
+        if control is None:
+            return 1
+        print("yes" if control.has_state(STATE_SHOWING) else "no")
     elif command == "text":
         display = first_text(window)
         if display is None:
