@@ -53,7 +53,6 @@ wait_state() {
 expect_focus() {
   wait_for 10 focus_is "$1" "$2" || fail "focus in '$1' on '$(atspi focus "$1")', not '$2'"
 }
-lf() { tr -d '\r' <"$data/$1" >"$work/$1.lf" && echo "$work/$1.lf"; }
 expect_text() {
   wait_for 10 text_is RhymesForm "$(lf "$1")" || fail "$2 did not show $1"
 }

@@ -20,7 +20,6 @@ pages() {
   for file in "$@"; do rm "$dir/$file"; done
   echo "$dir"
 }
-lf() { tr -d '\r' <"$data/$1" >"$work/$1.lf" && echo "$work/$1.lf"; }
 
 place() { atspi place RhymesForm "$1"; }
 expect_focus() {

@@ -128,6 +128,11 @@ atspi() { /usr/bin/python3 "$here/atspi.py" "$@"; }
 # focus_is TITLE "ROLE: NAME": the window's focused control, as `atspi.py focus` prints it.
 focus_is() { [ "$(atspi focus "$1")" = "$2" ]; }
 
+# lf PAGE: a page of $data as the display reads it back over the accessibility bus: LF line ends,
+# its Windows-1252 bytes in UTF-8. Prints the copy's path.
+lf() {
+  tr -d '\r' <"$data/$1" | iconv -f WINDOWS-1252 -t UTF-8 >"$work/$1.lf" && echo "$work/$1.lf"
+}
 # text_is TITLE FILE: the window's display holds FILE's text (as Qt reports it, LF line ends).
 text_is() { atspi text "$1" 2>/dev/null | cmp -s - "$2"; }
 # tree_is TITLE FILE: the window's controls are FILE's lines, as `atspi.py tree` prints them.
