@@ -52,19 +52,10 @@ for row in "${cases[@]}"; do
   leave "$left"
   xdotool key Down  # (ah): Ah.1
   wait_window Versewell 10 >/dev/null
-  printf 'alert message: Versewell\n  graphic: \n  label: %s\n  panel: \n    push button: OK\n' \
-    "$message" >"$work/box.expected"
-  wait_for 10 tree_is Versewell "$work/box.expected" || {
-    fail "$case: the error box is not '$message' with one OK button:"
-    diff "$work/box.expected" "$work/tree" >&2 || true
-  }
-  xdotool key Return
-  wait_for 10 no_window Versewell || die "$case: OK did not close the error box"
-  wait_active RhymesForm
+  ok_error_box "$case" "$message"
   prlimit --pid "$app_pid" --nofile="$soft": || die "$case: prlimit could not raise the limit"
   xdotool key Down  # (at)
-  tr -d '\r' <"$data/At.1" >"$work/At.1.lf"
-  wait_for 10 text_is RhymesForm "$work/At.1.lf" ||
+  wait_for 10 text_is RhymesForm "$(lf At.1)" ||
     fail "$case: with descriptors free again, (at) did not show At.1"
   exit_by_menu
   [ $failures -eq "$before" ] && echo "ok: $case"

@@ -48,15 +48,7 @@ for row in "${cases[@]}"; do
     die "$case: prlimit could not limit the address space"
   xdotool key Down  # (ah): Ah.1
   wait_window Versewell 10 >/dev/null
-  printf 'alert message: Versewell\n  graphic: \n  label: Out of memory.\n  panel: \n    push button: OK\n' \
-    >"$work/box.expected"
-  wait_for 10 tree_is Versewell "$work/box.expected" || {
-    fail "$case: the error box is not 'Out of memory.' with one OK button:"
-    diff "$work/box.expected" "$work/tree" >&2 || true
-  }
-  xdotool key Return
-  wait_for 10 no_window Versewell || die "$case: OK did not close the error box"
-  wait_active RhymesForm
+  ok_error_box "$case" "Out of memory."
   [ -z "$(atspi text RhymesForm)" ] || fail "$case: the display is not empty after the failure"
   prlimit --pid "$app_pid" --as=unlimited: || die "$case: prlimit could not lift the limit"
   xdotool key Down  # (at)

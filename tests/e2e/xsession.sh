@@ -128,6 +128,19 @@ atspi() { /usr/bin/python3 "$here/atspi.py" "$@"; }
 # focus_is TITLE "ROLE: NAME": the window's focused control, as `atspi.py focus` prints it.
 focus_is() { [ "$(atspi focus "$1")" = "$2" ]; }
 
+# ok_error_box CASE MESSAGE: the error box shows MESSAGE with the stop icon and one OK button;
+# OK closes it and the main window is active again.
+ok_error_box() {
+  printf 'alert message: Versewell\n  graphic: \n  label: %s\n  panel: \n    push button: OK\n' \
+    "$2" >"$work/box.expected"
+  wait_for 10 tree_is Versewell "$work/box.expected" || {
+    fail "$1: the error box is not '$2' with one OK button:"
+    diff "$work/box.expected" "$work/tree" >&2 || true
+  }
+  xdotool key Return
+  wait_for 10 no_window Versewell || die "$1: OK did not close the error box"
+  wait_active RhymesForm
+}
 # lf PAGE: a page of $data as the display reads it back over the accessibility bus: LF line ends,
 # its Windows-1252 bytes in UTF-8. Prints the copy's path.
 lf() {
