@@ -67,5 +67,29 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 echo "setup: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+log=$(mktemp "${TMPDIR:-/tmp}/versewell-setup.XXXXXX")
+trap 'rm -f "$log"' EXIT
+# apt-get ARGS...: apt's own output goes to the log, shown only when it fails; what the user sees
+# is one line a step, read from apt's status lines (dlstatus: fetching, pmstatus: dpkg's work),
+# with the step's progress at each tenth.
+apt_steps() {
+  local rc
+  : >"$log"
+  set +e
+  "${sudo[@]}" apt-get -o APT::Status-Fd=3 -o Dpkg::Use-Pty=0 "$@" 3>&1 >>"$log" 2>&1 |
+    awk -F: -v what="$1" '
+      function step(name) { if (name == now) return; if (now != "") printf "\n"; now = name; shown = -10
+        printf "setup: %s", name; fflush() }
+      $1 == "dlstatus" { step(what == "update" ? "fetching the package lists" : "downloading the packages") }
+      $1 == "pmstatus" { step("unpacking and configuring them") }
+      now != "" && $3 >= shown + 10 { shown = int($3 / 10) * 10; printf " %d%%", shown; fflush() }
+      END { if (now != "") printf "\n" }'
+  rc=${PIPESTATUS[0]}
+  set -e
+  [ "$rc" -eq 0 ] && return
+  tail -n 20 "$log" >&2
+  echo "setup: apt-get $1 failed" >&2
+  exit "$rc"
+}
+apt_steps update
+apt_steps install -y --no-install-recommends "${missing[@]}"
