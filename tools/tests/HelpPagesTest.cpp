@@ -252,6 +252,8 @@ TEST(HelpPages, EveryLineFitsTheDisplay) {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  // Listing the tests, as CTest's discovery does while building, needs no display.
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
