@@ -232,3 +232,29 @@ expect_clean_end() {
     cat "$work/app.log"
   fi
 }
+
+# start_entry ROOT ENTRY PAGE: starts the desktop entry ENTRY, a file under ROOT, as a desktop
+# does: its Exec (under ROOT) in its Path (under ROOT). Checks that the first rhyme list it
+# shows is PAGE, whole, that no error box comes up, and that File > Exit ends it with 0.
+start_entry() {
+  local root=$1 entry=$2 page=$3 command path
+  [ -f "$entry" ] || die "no desktop entry at $entry"
+  command=$(sed -n '/^\[Desktop Entry\]/,/^\[/{s/^Exec=//p}' "$entry")
+  path=$(sed -n '/^\[Desktop Entry\]/,/^\[/{s/^Path=//p}' "$entry")
+  # The entry names the program by itself, quoted only when its path needs it.
+  [[ $command == \"*\" ]] && command=${command:1:-1}
+  [[ $command == /* && $command != *[[:space:]%]* ]] || die "Exec is not one absolute program: '$command'"
+  [ -x "$root$command" ] || die "Exec $command is not installed"
+  [ -d "$root$path" ] || die "Path $path is not installed"
+  start_app "$root$path" "$root$command"
+  copy_first_list 30
+  if ! clipboard_is "$page"; then
+    fail "${entry##*/}: the display did not hold all of ${page##*/} (heading '$(head -n 1 "$page" | tr -d '\r')')"
+    show_clipboard_diff "$page"
+  fi
+  if [ -n "$(window Versewell)" ]; then
+    fail "${entry##*/}: an error box came up"
+    xdotool key Return
+  fi
+  exit_by_menu
+}
