@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# setup.sh [run|check|package] [--print]: installs the Debian 12 packages that one of the three
-# jobs needs; with --print, only lists those that are missing.
-#   run      building the program and running it (./run.sh)
-#   check    that, and everything the tests need (./check.sh)
-#   package  that, and building and checking the Debian package (packaging/build-deb.sh, .ci/run)
+# setup.sh [run|check|build-dep|package] [--print]: installs the Debian 12 packages that one of
+# these jobs needs; with --print, only lists those that are missing.
+#   run        building the program and running it (./run.sh)
+#   check      that, and everything the tests need (./check.sh)
+#   build-dep  building the Debian package: debian/control's Build-Depends and build-essential,
+#              by apt-get build-dep (packaging/build-deb.sh)
+#   package    the CI's tools that check the built package (.ci/run)
 # Safe to run again: it installs only what is missing and says nothing when all is present.
 set -euo pipefail
 job=${1:-check}
@@ -35,9 +37,11 @@ check=(
   desktop-file-utils appstream librsvg2-bin
 )
 package=(
-  build-essential debhelper lintian
-  # the clean-root install test: a minimal Debian root, and a display for the installed program
-  mmdebstrap xvfb openbox xdotool xclip x11-utils
+  # the package's own checks, and the tools of the field for its clean-root tests: a minimal
+  # Debian root, installed-package tests in it, install and purge in it
+  dpkg-dev lintian mmdebstrap autopkgtest piuparts
+  # the display that ./run.sh's program is started on in the clean root
+  xvfb openbox xdotool x11-utils
 )
 
 case $job in
@@ -46,14 +50,20 @@ case $job in
     packages=("${run[@]}" "${check[@]}")
     command -v npm >/dev/null || packages+=(nodejs npm)
     ;;
-  package) packages=("${run[@]}" "${package[@]}") ;;
-  *) echo "usage: setup.sh [run|check|package]" >&2; exit 2 ;;
+  build-dep) packages=() ;;
+  package) packages=("${package[@]}") ;;
+  *) echo "usage: setup.sh [run|check|build-dep|package]" >&2; exit 2 ;;
 esac
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
+root=$(cd "$(dirname "$0")/.." && pwd)
+# What dpkg-checkbuilddeps finds unmet, or all of it without dpkg-dev to ask.
+if [ "$job" = build-dep ] && ! unmet=$(cd "$root" && dpkg-checkbuilddeps 2>&1); then
+  missing=("the Build-Depends of debian/control:${unmet#*Unmet build dependencies:}")
+fi
 if [ "$print" = --print ]; then
   [ ${#missing[@]} -eq 0 ] || printf '%s\n' "${missing[@]}"
   exit 0
@@ -92,4 +102,8 @@ apt_steps() {
   exit "$rc"
 }
 apt_steps update
-apt_steps install -y --no-install-recommends "${missing[@]}"
+if [ "$job" = build-dep ]; then
+  apt_steps build-dep -y --no-install-recommends "$root"
+else
+  apt_steps install -y --no-install-recommends "${missing[@]}"
+fi

@@ -9,6 +9,7 @@ out=${1:-$src/build-ci/deb}
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+"$src/scripts/setup.sh" package
 deb=$("$src/packaging/build-deb.sh" "$out/a")
 other=$(umask 0002 && TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 "$src/packaging/build-deb.sh" "$out/b")
 cmp -s "$deb" "$other" || fail "two builds of the same source differ: $deb and $other"
