@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source packaging/page-sets.sh
 build=${BUILD:-build}
-first=$(page_sets | head -n 1 | cut -d'|' -f1)
+first=$(page_sets | sed -n 1p | cut -d'|' -f1)
 if ! page_set "${1:-$first}"; then
   echo "usage: ./run.sh [$(page_sets | cut -d'|' -f1 | paste -s -d'|')]" >&2
   exit 2

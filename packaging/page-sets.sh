@@ -34,7 +34,7 @@ page_source() {
   if [[ $page != *.Txt ]] || [ "$set_own" = all ] || [[ " $set_own " == *" $page "* ]]; then
     echo "$set_folder/$page"
   else
-    first=$(page_sets | head -n 1 | cut -d'|' -f2)
+    first=$(page_sets | sed -n 1p | cut -d'|' -f2)
     echo "$first/$page"
   fi
 }
