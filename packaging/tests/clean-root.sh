@@ -113,13 +113,18 @@ echo "clean-root: piuparts installed the package with apt ($((${count:-1} - 1)) 
 t=$SECONDS
 new_root autopkgtest
 "$src/packaging/copy-tree.sh" "$src" "$work/source"
-autopkgtest --output-dir="$work/autopkgtest" "$deb" "$work/source/" -- chroot "$root" \
-  >"$work/autopkgtest.log" 2>&1 || die "autopkgtest failed"
+# Its record is kept beside the roots when a test fails.
+rm -rf "$roots/autopkgtest"
+if ! autopkgtest --output-dir="$roots/autopkgtest" "$deb" "$work/source/" -- chroot "$root" \
+  >"$work/autopkgtest.log" 2>&1; then
+  cat "$roots"/autopkgtest/*-stderr >"$work/autopkgtest-tests.log" 2>/dev/null || true
+  die "autopkgtest failed (its record is in $roots/autopkgtest)"
+fi
 grep '^desktop-entries:' "$work/autopkgtest.log" | sed 's/^/clean-root: autopkgtest: /'
 : >"$work/autopkgtest.log"
 echo "clean-root: autopkgtest passed debian/tests in $((SECONDS - t)) s"
 release_roots
-rm -rf --one-file-system "$root" "$work/source" "$work/autopkgtest"
+rm -rf --one-file-system "$root" "$work/source" "$roots/autopkgtest"
 
 # 3. The package builds as Debian's build machines build it, from its Build-Depends alone, which
 # build-deb.sh installs.

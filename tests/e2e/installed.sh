@@ -14,6 +14,7 @@ bash "$stage_sh" "$cmake" "$build" "$stage" "$prefix" >"$work/install.log" 2>&1 
 : >"$work/install.log"
 
 start_x
+wait_wm_ready
 start_accessibility
 entry=$stage$prefix/share/applications/$entry_name
 [ -f "$entry" ] || die "no desktop entry at $entry"

@@ -233,6 +233,28 @@ expect_clean_end() {
   fi
 }
 
+# wait_wm_ready: the window manager frames a window it is asked to map. Openbox announces itself
+# before it has taken over the screen, and a window mapped in between is lost to it, never
+# shown; so a probe window is mapped again until one is framed. A desktop session's manager is
+# long up when a user starts a program.
+wm_framed() {
+  local win
+  win=$(xdotool search --name '^window manager probe$' 2>/dev/null | head -n 1)
+  [ -n "$win" ] && xprop -id "$win" WM_STATE 2>/dev/null | grep -q 'window state: Normal'
+}
+wait_wm_ready() {
+  local deadline=$((SECONDS + 60)) probe framed=1
+  until [ $framed -eq 0 ]; do
+    [ $SECONDS -lt $deadline ] || die "the window manager framed no window in 60 s"
+    xmessage -title 'window manager probe' probe >/dev/null 2>&1 &
+    probe=$!
+    framed=0
+    wait_for 3 wm_framed || framed=1
+    kill "$probe"
+    wait "$probe" 2>/dev/null || true
+  done
+}
+
 # start_entry ROOT ENTRY PAGE: starts the desktop entry ENTRY, a file under ROOT, as a desktop
 # does: its Exec (under ROOT) in its Path (under ROOT). Checks that the first rhyme list it
 # shows is PAGE, whole, that no error box comes up, and that File > Exit ends it with 0.
