@@ -114,17 +114,18 @@ t=$SECONDS
 new_root autopkgtest
 "$src/packaging/copy-tree.sh" "$src" "$work/source"
 # Its record is kept beside the roots when a test fails.
-rm -rf "$roots/autopkgtest"
-if ! autopkgtest --output-dir="$roots/autopkgtest" "$deb" "$work/source/" -- chroot "$root" \
+record=$roots/autopkgtest-record
+rm -rf --one-file-system "$record"
+if ! autopkgtest --output-dir="$record" "$deb" "$work/source/" -- chroot "$root" \
   >"$work/autopkgtest.log" 2>&1; then
-  cat "$roots"/autopkgtest/*-stderr >"$work/autopkgtest-tests.log" 2>/dev/null || true
-  die "autopkgtest failed (its record is in $roots/autopkgtest)"
+  cat "$record"/*-stderr >"$work/autopkgtest-tests.log" 2>/dev/null || true
+  die "autopkgtest failed (its record is in $record)"
 fi
 grep '^desktop-entries:' "$work/autopkgtest.log" | sed 's/^/clean-root: autopkgtest: /'
 : >"$work/autopkgtest.log"
 echo "clean-root: autopkgtest passed debian/tests in $((SECONDS - t)) s"
 release_roots
-rm -rf --one-file-system "$root" "$work/source" "$roots/autopkgtest"
+rm -rf --one-file-system "$root" "$work/source" "$record"
 
 # 3. The package builds as Debian's build machines build it, from its Build-Depends alone, which
 # build-deb.sh installs.
