@@ -18,7 +18,7 @@ build: setup
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DVERSEWELL_TESTS=OFF -DVERSEWELL_BENCH=OFF >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target versewell
 
-# `make run PAGES=british` starts it on the British set.
+# `make run PAGES=british` starts it on another page set of data/page-sets.txt, here the British.
 run:
 	@./run.sh $(PAGES)
 

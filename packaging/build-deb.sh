@@ -8,7 +8,8 @@ set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
 out=$(mkdir -p "${1:-$src/build-pkg}" && cd "${1:-$src/build-pkg}" && pwd)
 
-"$src/scripts/setup.sh" package >&2
+# What debian/control asks for building, as a build machine installs it, and nothing more.
+"$src/scripts/setup.sh" build-dep >&2
 version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
 arch=$(dpkg --print-architecture)
 tree=$out/versewell-$version

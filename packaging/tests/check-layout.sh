@@ -10,31 +10,26 @@ id=org.versewell.versewell
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# The names the program looks for; data/ has other files beside them.
-pages=(Vowel.Txt Scroll.Txt Paste.Txt Poetrule.Txt Stanza.Txt Rimerule.Txt Meter.Txt Changes.Txt
-  Advice.Txt)
-for vowel in A Ah At E Eh I It O Ob Oo Ow Oy U Up Ur; do
-  for kind in 1 2 3; do pages+=("$vowel.$kind"); done
-done
-[ ${#pages[@]} -eq 54 ] || fail "the check itself lists ${#pages[@]} pages, not 54"
+source "$source/packaging/page-sets.sh"
+mapfile -t pages < <(page_names)
+[ ${#pages[@]} -eq 54 ] || fail "data/page-names.txt lists ${#pages[@]} pages, not 54"
 
 sizes=(16 32 48 64 128 256)
 expected=(
   "bin/versewell"
-  "bin/versewell-british"
-  "share/applications/$id.desktop"
-  "share/applications/$id-british.desktop"
   "share/metainfo/$id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$id.svg"
   "share/man/man1/versewell.1"
-  "share/man/man1/versewell-british.1"
   "share/doc/versewell/LICENSE"
   "share/doc/versewell/NOTICE"
 )
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x$size/apps/$id.png"); done
-for page in "${pages[@]}"; do
-  expected+=("share/versewell/pages/$page" "share/versewell/pages-british/$page")
-done
+while read_page_set; do
+  expected+=("share/applications/$set_entry.desktop")
+  [ "$set_program" = versewell ] ||
+    expected+=("bin/$set_program" "share/man/man1/$set_program.1")
+  for page in "${pages[@]}"; do expected+=("share/versewell/$set_installed/$page"); done
+done < <(page_sets)
 
 # Exactly these files, under the prefix and nowhere else in the stage.
 if ! stray=$(diff <(printf '%s\n' "${expected[@]/#/.$prefix/}" | sort) \
@@ -43,46 +38,52 @@ if ! stray=$(diff <(printf '%s\n' "${expected[@]/#/.$prefix/}" | sort) \
 $stray"
 fi
 
-for page in "${pages[@]}"; do
-  cmp -s "$source/data/$page" "$root/share/versewell/pages/$page" ||
-    fail "page $page is not the one in data/"
-  # A British page where data/british/ has one, else the one page both sets share.
-  british=$source/data/british/$page
-  [ -f "$british" ] || british=$source/data/$page
-  cmp -s "$british" "$root/share/versewell/pages-british/$page" ||
-    fail "British page $page is not ${british#"$source/"}"
-done
+# Each set's page from its own folder or the first set's, and nothing in its folder that is not
+# one of its pages, which would never ship.
+while read_page_set; do
+  own=()
+  for page in "${pages[@]}"; do
+    from=$(page_source "$page")
+    [ "${from%/*}" = "$set_folder" ] && own+=("$page")
+    cmp -s "$source/data/$from" "$root/share/versewell/$set_installed/$page" ||
+      fail "page $page of the $set_name set is not data/$from"
+  done
+  [ "$set_folder" = . ] && continue
+  extra=$(cd "$source/data/$set_folder" && ls | grep -vxF -f <(printf '%s\n' "${own[@]}")) &&
+    fail "data/$set_folder holds files that are not pages of the $set_name set: $extra"
+done < <(page_sets)
 
 bin=$root/bin/versewell
 [ -x "$bin" ] || fail "bin/versewell is not executable"
 [ "$(head -c 4 "$bin" 2>/dev/null | od -An -c | tr -d ' ')" = '177ELF' ] || fail "bin/versewell is not an ELF program"
-# The British entry's name for the program, and its manual page, are the same files.
-[ "$(readlink "$root/bin/versewell-british")" = versewell ] || fail "bin/versewell-british is not a link to versewell"
-[ "$(readlink "$root/share/man/man1/versewell-british.1")" = versewell.1 ] ||
-  fail "man1/versewell-british.1 is not a link to versewell.1"
+# Another set's name for the program, and its manual page, are the same files.
+while read_page_set; do
+  [ "$set_program" = versewell ] && continue
+  [ "$(readlink "$root/bin/$set_program")" = versewell ] || fail "bin/$set_program is not a link to versewell"
+  [ "$(readlink "$root/share/man/man1/$set_program.1")" = versewell.1 ] ||
+    fail "man1/$set_program.1 is not a link to versewell.1"
+done < <(page_sets)
 
 # Value of KEY in the [Desktop Entry] group.
-entry=$root/share/applications/$id.desktop
 key() { sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$1"'=//p}' "$entry"; }
 check_key() {
   local got
   got=$(key "$1")
-  [ "$got" = "$2" ] || fail "desktop entry $1 is '$got', not '$2'"
+  [ "$got" = "$2" ] || fail "desktop entry ${entry##*/} $1 is '$got', not '$2'"
 }
-# The program reads its pages from the current folder, so Path has to be where they landed.
-check_key Path "$prefix/share/versewell/pages"
-check_key Exec "$prefix/bin/versewell"
-check_key Name Versewell
-check_key Icon "$id"
-check_key StartupWMClass Versewell
-check_key StartupNotify true
-check_key Type Application
-entry=$root/share/applications/$id-british.desktop
-check_key Path "$prefix/share/versewell/pages-british"
-check_key Exec "$prefix/bin/versewell-british"
-check_key Name "Versewell (British English)"
-check_key StartupWMClass versewell-british
-check_key Icon "$id"
+while read_page_set; do
+  entry=$root/share/applications/$set_entry.desktop
+  [ -f "$entry" ] || continue
+  # The program reads its pages from the current folder, so Path has to be where they landed.
+  check_key Path "$prefix/share/versewell/$set_installed"
+  check_key Exec "$prefix/bin/$set_program"
+  check_key Name "$set_title"
+  check_key Comment "$set_comment"
+  check_key Icon "$id"
+  check_key StartupWMClass "$set_program"
+  check_key StartupNotify true
+  check_key Type Application
+done < <(page_sets)
 
 for size in "${sizes[@]}"; do
   png=$root/share/icons/hicolor/${size}x$size/apps/$id.png

@@ -3,13 +3,14 @@
 # SPDX-License-Identifier: MIT
 # clean-root.sh DEB [WORK_DIR]: on minimal Debian 12 roots (mmdebstrap's apt variant: the
 # essential packages and apt) made from the Debian sources this machine's apt uses:
-#  1. installs DEB with apt, starts the installed program as its desktop entry says (Exec in
-#     Path) under Xvfb, checks that it shows a rhyme list from the installed pages and that
-#     File > Exit ends it with 0, then purges it and checks that nothing it brought is left;
-#     then, in that root, builds the package with only its Build-Depends installed;
-#  2. copies the source tree into a fresh root and checks that ./run.sh, with nothing but apt
-#     and a shell to start from, builds the program and starts it; reports what that installed,
-#     and what ./check.sh would install on top (with CLEAN_ROOT_CHECK=1 it runs ./check.sh too).
+#  1. piuparts installs DEB with apt and purges it, and fails on anything it leaves;
+#  2. autopkgtest runs debian/tests against DEB installed in a fresh root (its chroot testbed):
+#     each desktop entry started as a desktop does, under Xvfb and openbox;
+#  3. packaging/build-deb.sh builds the package in a fresh root, installing only what
+#     debian/control asks for;
+#  4. the source tree, copied into a fresh root: ./run.sh, with nothing but apt and a shell to
+#     start from, builds the program and starts it; reports what that installed, and what
+#     ./check.sh would install on top (with CLEAN_ROOT_CHECK=1 it runs ./check.sh too).
 # Exits 77 when the Debian sources cannot be reached. Needs root (mmdebstrap, chroot, mount).
 set -euo pipefail
 src=$(cd "$(dirname "$0")/../.." && pwd)
@@ -91,12 +92,6 @@ in_root() {
 start_in_root() {
   start_app / bash -c "$(declare -f in_root); in_root \"\$@\"" in_root "$@"
 }
-# The files of ROOT that a package can leave behind, apt's and dpkg's own records aside.
-snapshot() {
-  (cd "$1" && find . -xdev \( -path ./proc -o -path ./tmp -o -path ./root -o -path ./run \
-    -o -path ./var/cache -o -path ./var/lib/apt -o -path ./var/lib/dpkg -o -path ./var/log \) \
-    -prune -o -print | sort)
-}
 packages_in() { in_root "$1" dpkg-query -W -f '${Installed-Size}\n' | awk '{n++; kb += $1} END {print n, kb}'; }
 
 t=$SECONDS
@@ -106,66 +101,51 @@ mmdebstrap --mode=root --variant=apt --skip=cleanup/apt/lists --quiet bookworm "
 read -r base_count base_kb < <(packages_in "$roots/base")
 echo "clean-root: a minimal Debian 12 root, $base_count packages, in $((SECONDS - t)) s"
 
-start_x
-
-# 1. The package, installed with apt, started from its desktop entry, then purged.
+# 1. Install and purge, and what is left, by piuparts, on a copy of the base root.
 t=$SECONDS
-new_root install
-snapshot "$root" >"$work/before"
-cp "$deb" "$root/tmp/versewell.deb"
-in_root "$root" apt-get install -y -q --no-install-recommends /tmp/versewell.deb \
-  >"$work/install.log" 2>&1 || die "apt could not install the package"
-read -r count kb < <(packages_in "$root")
-echo "clean-root: apt installed the package and $((count - base_count - 1)) dependencies," \
-  "$(((kb - base_kb) / 1024)) MB"
-: >"$work/install.log"
-in_root "$root" dpkg-query -L versewell | sort >"$work/files"
+piuparts --existing-chroot="$roots/base" --distribution=bookworm --keep-sources-list \
+  --no-upgrade-test --tmpdir="$roots" --log-file="$work/piuparts.log" "$deb" >/dev/null 2>&1 ||
+  die "piuparts failed (the last lines of its log are below)"
+count=$(grep -o '[1-9][0-9]* newly installed' "$work/piuparts.log" | head -n 1 | cut -d' ' -f1)
+: >"$work/piuparts.log"
+echo "clean-root: piuparts installed the package with apt ($((${count:-1} - 1)) dependencies)," \
+  "purged it and found nothing left, in $((SECONDS - t)) s"
 
-entry=$root/usr/share/applications/org.versewell.versewell.desktop
-[ -f "$entry" ] || die "no desktop entry at ${entry#$root}"
-key() { sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$1"'=//p}' "$entry"; }
-command=$(key Exec) path=$(key Path)
-[[ $command == /* && $command != *[[:space:]%\"]* ]] || die "Exec is not one absolute program: '$command'"
-[ -f "$root$path/A.1" ] || die "Path $path holds no A.1"
-
-start_in_root "$root" /bin/sh -c 'cd "$1" && exec "$2"' sh "$path" "$command"
-copy_first_list 30
-clipboard_is "$root$path/A.1" || { fail "the installed program did not show $path/A.1"; show_clipboard_diff "$root$path/A.1"; }
-[ -z "$(window Versewell)" ] || { fail "an error box came up"; xdotool key Return; }
-exit_by_menu
-
-in_root "$root" apt-get purge -y -q --autoremove versewell >"$work/purge.log" 2>&1 ||
-  die "apt could not remove the package"
-: >"$work/purge.log"
-left=$(while read -r f; do [ "$f" = /. ] || [ ! -e "$root$f" ] || [ -d "$root$f" ] || echo "$f"; done <"$work/files")
-[ -z "$left" ] || fail "files of the package are left after purging it:
-$left"
-snapshot "$root" >"$work/after"
-diff "$work/before" "$work/after" >"$work/left" ||
-  fail "purging the package and its dependencies left the root changed (< gone, > new):
-$(head -n 40 "$work/left")"
-[ -z "$(in_root "$root" dpkg-query -W -f '${db:Status-Abbrev} ${Package}\n' | grep -v '^ii ')" ] ||
-  fail "packages are left half-removed"
-echo "clean-root: installed, started from its desktop entry and purged in $((SECONDS - t)) s"
-
-# The same root, back as it was: the package builds from its Build-Depends alone, as Debian's
-# build machines build it.
+# 2. The installed package's tests, in a root of their own.
 t=$SECONDS
+new_root autopkgtest
+"$src/packaging/copy-tree.sh" "$src" "$work/source"
+# Its record is kept beside the roots when a test fails.
+record=$roots/autopkgtest-record
+rm -rf --one-file-system "$record"
+if ! autopkgtest --output-dir="$record" "$deb" "$work/source/" -- chroot "$root" \
+  >"$work/autopkgtest.log" 2>&1; then
+  cat "$record"/*-stderr >"$work/autopkgtest-tests.log" 2>/dev/null || true
+  die "autopkgtest failed (its record is in $record)"
+fi
+grep '^desktop-entries:' "$work/autopkgtest.log" | sed 's/^/clean-root: autopkgtest: /'
+: >"$work/autopkgtest.log"
+echo "clean-root: autopkgtest passed debian/tests in $((SECONDS - t)) s"
+release_roots
+rm -rf --one-file-system "$root" "$work/source" "$record"
+
+# 3. The package builds as Debian's build machines build it, from its Build-Depends alone, which
+# build-deb.sh installs.
+t=$SECONDS
+new_root build
 "$src/packaging/copy-tree.sh" "$src" "$root/build/versewell"
-in_root "$root" apt-get build-dep -y -q /build/versewell >"$work/build-dep.log" 2>&1 ||
-  die "apt could not install the Build-Depends"
+in_root "$root" /build/versewell/packaging/build-deb.sh /build/out >"$work/build.log" 2>&1 ||
+  die "packaging/build-deb.sh failed in a fresh root"
 read -r count kb < <(packages_in "$root")
-in_root "$root" /bin/sh -c 'cd /build/versewell && DEB_BUILD_OPTIONS=parallel=$JOBS \
-  dpkg-buildpackage -b -uc -us' >"$work/build.log" 2>&1 ||
-  die "the package does not build with only its Build-Depends installed"
-: >"$work/build-dep.log"
 : >"$work/build.log"
-echo "clean-root: built the package with only its Build-Depends ($((count - base_count))" \
-  "packages) installed in $((SECONDS - t)) s"
+echo "clean-root: build-deb.sh installed $((count - base_count)) packages," \
+  "$(((kb - base_kb) / 1024)) MB, and built the package in $((SECONDS - t)) s"
 release_roots
 rm -rf --one-file-system "$root"
 
-# 2. The source tree and ./run.sh, with nothing but apt and a shell.
+start_x
+
+# 4. The source tree and ./run.sh, with nothing but apt and a shell.
 t=$SECONDS
 new_root source
 "$src/packaging/copy-tree.sh" "$src" "$root/src"
@@ -184,7 +164,7 @@ in_root "$root" apt-get install --assume-no --no-install-recommends "${rest[@]}"
 echo "clean-root: ./check.sh would install $(grep -o '[0-9]* newly installed' "$work/rest.log" |
   cut -d' ' -f1) more packages ($(sed -n 's/^Need to get \([^ ]* [kMG]*B\).*/\1/p' "$work/rest.log") to download," \
   "$(sed -n 's/^After this operation, \([^ ]* [kMG]*B\).*/\1/p' "$work/rest.log") installed)"
-# 3. On request (CLEAN_ROOT_CHECK=1, as CI does): ./check.sh in that root as well, which finds
+# 5. On request (CLEAN_ROOT_CHECK=1, as CI does): ./check.sh in that root as well, which finds
 # what setup.sh fails to install for the tests.
 if [ "${CLEAN_ROOT_CHECK:-0}" = 1 ]; then
   t=$SECONDS

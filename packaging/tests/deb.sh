@@ -11,6 +11,7 @@ out=${1:-$src/build-ci/deb}
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+"$src/scripts/setup.sh" package
 deb=$("$src/packaging/build-deb.sh" "$out/a")
 other=$(umask 0002 && TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 "$src/packaging/build-deb.sh" "$out/b")
 cmp -s "$deb" "$other" || fail "two builds of the same source differ: $deb and $other"
@@ -42,26 +43,21 @@ done
 id=org.versewell.versewell
 expected=(
   usr/bin/versewell
-  usr/bin/versewell-british
-  usr/share/applications/$id.desktop
-  usr/share/applications/$id-british.desktop
   usr/share/metainfo/$id.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/$id.svg
   usr/share/man/man1/versewell.1.gz
-  usr/share/man/man1/versewell-british.1.gz
   usr/share/doc/versewell/copyright
   usr/share/doc/versewell/changelog.gz
   usr/share/lintian/overrides/versewell
 )
 for size in 16 32 48 64 128 256; do expected+=("usr/share/icons/hicolor/${size}x$size/apps/$id.png"); done
-for page in Vowel.Txt Scroll.Txt Paste.Txt Poetrule.Txt Stanza.Txt Rimerule.Txt Meter.Txt \
-  Changes.Txt Advice.Txt; do expected+=("usr/share/versewell/pages/$page"); done
-for vowel in A Ah At E Eh I It O Ob Oo Ow Oy U Up Ur; do
-  for kind in 1 2 3; do expected+=("usr/share/versewell/pages/$vowel.$kind"); done
-done
-for page in "${expected[@]}"; do
-  if [[ $page == usr/share/versewell/pages/* ]]; then expected+=("${page/pages/pages-british}"); fi
-done
+source "$src/packaging/page-sets.sh"
+while read_page_set; do
+  expected+=("usr/share/applications/$set_entry.desktop")
+  [ "$set_program" = versewell ] ||
+    expected+=("usr/bin/$set_program" "usr/share/man/man1/$set_program.1.gz")
+  while read -r page; do expected+=("usr/share/versewell/$set_installed/$page"); done < <(page_names)
+done < <(page_sets)
 if ! stray=$(diff <(printf '%s\n' "${expected[@]}" | sort) \
   <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {sub(/^\.\//, "", $6); print $6}' | sort)); then
   fail "the package's files differ from the layout (< missing, > not expected):

@@ -15,44 +15,13 @@ bash "$stage_sh" "$cmake" "$build" "$stage" "$prefix" >"$work/install.log" 2>&1 
   die "staging the install failed"
 : >"$work/install.log"
 
+start_x
+wait_wm_ready
+start_accessibility
 entry=$stage$prefix/share/applications/$entry_name
 [ -f "$entry" ] || die "no desktop entry at $entry"
-key() { sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$1"'=//p}' "$entry"; }
-command=$(key Exec) path=$(key Path)
-# The entry names the program by itself, quoted only when its path needs it.
-[[ $command == \"*\" ]] && command=${command:1:-1}
-[[ $command == /* && $command != *[[:space:]%]* ]] || die "Exec is not one absolute program: '$command'"
-[ -x "$stage$command" ] || die "Exec $command is not installed in the stage"
-[ -d "$stage$path" ] || die "Path $path is not installed in the stage"
+path=$(sed -n 's/^Path=//p' "$entry")
+start_entry "$stage" "$entry" "$stage$path/A.1"
 
-start_x
-start_accessibility
-start_app "$stage$path" "$stage$command"
-copy_first_list
-page=$stage$path/A.1
-if ! clipboard_is "$page"; then
-  fail "the display did not hold all of $path/A.1 (heading '$(head -n 1 "$page" | tr -d '\r')'); clipboard starts:"
-  xclip -o -selection clipboard 2>/dev/null | head -n 3 >&2 || true
-fi
-# A dock puts a window under the entry whose StartupWMClass is its X class's instance name, or,
-# when no entry claims that, its class name; no other entry may claim the instance name.
-read -r instance class < <(xprop -id "$(window RhymesForm)" -notype WM_CLASS |
-  sed -n 's/^WM_CLASS = "\([^"]*\)", "\([^"]*\)"$/\1 \2/p')
-claim=$(key StartupWMClass)
-[ "$claim" = "$instance" ] || [ "$claim" = "$class" ] ||
-  fail "the main window's class ($instance, $class) is not the entry's StartupWMClass $claim"
-for other in "$stage$prefix"/share/applications/*.desktop; do
-  [ "$other" = "$entry" ] && continue
-  [ "$(sed -n 's/^StartupWMClass=//p' "$other")" = "$instance" ] &&
-    fail "${other##*/} claims this entry's windows too, by their instance name $instance"
-done
-if [ -n "$(window Versewell)" ]; then
-  fail "an error box came up:"
-  atspi tree Versewell >&2 || true
-  xdotool key Return
-fi
-
-exit_by_menu
-
-[ $failures -eq 0 ] && echo "installed: $command in $path shows its pages and ends with 0"
+[ $failures -eq 0 ] && echo "installed: $entry_name starts in $path, shows its pages and ends with 0"
 exit $((failures > 0))

@@ -253,3 +253,64 @@ expect_clean_end() {
     cat "$work/app.log"
   fi
 }
+
+# wait_wm_ready: the window manager frames a window it is asked to map. Openbox announces itself
+# before it has taken over the screen, and a window mapped in between is lost to it, never
+# shown; so a probe window is mapped again until one is framed. A desktop session's manager is
+# long up when a user starts a program.
+wm_framed() {
+  local win
+  win=$(xdotool search --name '^window manager probe$' 2>/dev/null | head -n 1)
+  [ -n "$win" ] && xprop -id "$win" WM_STATE 2>/dev/null | grep -q 'window state: Normal'
+}
+wait_wm_ready() {
+  local deadline=$((SECONDS + 60)) probe framed=1
+  until [ $framed -eq 0 ]; do
+    [ $SECONDS -lt $deadline ] || die "the window manager framed no window in 60 s"
+    xmessage -title 'window manager probe' probe >/dev/null 2>&1 &
+    probe=$!
+    framed=0
+    wait_for 3 wm_framed || framed=1
+    kill "$probe"
+    wait "$probe" 2>/dev/null || true
+  done
+}
+
+# start_entry ROOT ENTRY PAGE: starts the desktop entry ENTRY, a file under ROOT, as a desktop
+# does: its Exec (under ROOT) in its Path (under ROOT). Checks that the first rhyme list it
+# shows is PAGE, whole, that no error box comes up, and that File > Exit ends it with 0.
+start_entry() {
+  local root=$1 entry=$2 page=$3 command path
+  [ -f "$entry" ] || die "no desktop entry at $entry"
+  command=$(sed -n '/^\[Desktop Entry\]/,/^\[/{s/^Exec=//p}' "$entry")
+  path=$(sed -n '/^\[Desktop Entry\]/,/^\[/{s/^Path=//p}' "$entry")
+  # The entry names the program by itself, quoted only when its path needs it.
+  [[ $command == \"*\" ]] && command=${command:1:-1}
+  [[ $command == /* && $command != *[[:space:]%]* ]] || die "Exec is not one absolute program: '$command'"
+  [ -x "$root$command" ] || die "Exec $command is not installed"
+  [ -d "$root$path" ] || die "Path $path is not installed"
+  start_app "$root$path" "$root$command"
+  copy_first_list 30
+  if ! clipboard_is "$page"; then
+    fail "${entry##*/}: the display did not hold all of ${page##*/} (heading '$(head -n 1 "$page" | tr -d '\r')')"
+    show_clipboard_diff "$page"
+  fi
+  # A dock puts a window under the entry whose StartupWMClass is its X class's instance name,
+  # or, when no entry claims that, its class name; no other entry may claim the instance name.
+  local instance class claim other
+  read -r instance class < <(xprop -id "$(window RhymesForm)" -notype WM_CLASS |
+    sed -n 's/^WM_CLASS = "\([^"]*\)", "\([^"]*\)"$/\1 \2/p')
+  claim=$(sed -n '/^\[Desktop Entry\]/,/^\[/{s/^StartupWMClass=//p}' "$entry")
+  [ "$claim" = "$instance" ] || [ "$claim" = "$class" ] ||
+    fail "${entry##*/}: the main window's class ($instance, $class) is not its StartupWMClass $claim"
+  for other in "${entry%/*}"/*.desktop; do
+    [ "$other" = "$entry" ] && continue
+    [ "$(sed -n 's/^StartupWMClass=//p' "$other")" = "$instance" ] &&
+      fail "${other##*/} claims the windows of ${entry##*/} too, by their instance name $instance"
+  done
+  if [ -n "$(window Versewell)" ]; then
+    fail "${entry##*/}: an error box came up"
+    xdotool key Return
+  fi
+  exit_by_menu
+}

@@ -13,6 +13,7 @@
 #include <regex>
 #include <span>
 
+#include "PageSets.h"
 #include "Placements.h"
 #include "Report.h"
 #include "Rules.h"
@@ -24,12 +25,9 @@ using namespace RhymeLists;
 namespace {
 
 const std::filesystem::path kData = PAGE_DATA_DIR;
-const std::filesystem::path kBritish = PAGE_DATA_DIR "/british";
-// The British set's own help pages; the other six are those of data/.
-const char* const kBritishPages[] = {"Vowel.Txt", "Rimerule.Txt"};
-const char* const kHelpPages[] = {"Vowel.Txt",    "Scroll.Txt",  "Paste.Txt",
-                                  "Poetrule.Txt", "Stanza.Txt",  "Rimerule.Txt",
-                                  "Meter.Txt",    "Changes.Txt", "Advice.Txt"};
+// The British set's folder and its own help pages; it shares the others with data/.
+const PageSet kBritish = PageLists::PageSetNamed(kData, "british");
+const std::vector<std::string> kHelpPages = PageLists::HelpPageNames(kData);
 
 // Line breaks and indents of a page count as one space, so a phrase may be looked up across a
 // line end.
@@ -109,7 +107,7 @@ void CheckClaims(std::span<const Claim> claims, const std::filesystem::path& dir
 TEST(HelpPages, WordsTheyPlaceOnAListAreThere) {
   ListGroups lists = ReadListGroups(kData);
   size_t examples = 0;
-  for (const char* page : kHelpPages)
+  for (const std::string& page : kHelpPages)
     examples += CheckExampleLines(page, ReadFile(kData / page), lists);
   EXPECT_GT(examples, 80u);
 
@@ -216,10 +214,10 @@ TEST(HelpPages, WordsTheyPlaceOnAListAreThere) {
 // The British set's own pages, against the British lists: their examples, and what their prose
 // says of British speech.
 TEST(HelpPages, BritishPagesPlaceTheirWordsOnTheBritishLists) {
-  ListGroups lists = ReadListGroups(kBritish);
+  ListGroups lists = ReadListGroups(kBritish.folder);
   size_t examples = 0;
-  for (const char* page : kBritishPages)
-    examples += CheckExampleLines(page, ReadFile(kBritish / page), lists);
+  for (const std::string& page : kBritish.own)
+    examples += CheckExampleLines(page, ReadFile(kBritish.folder / page), lists);
   EXPECT_GT(examples, 100u);
   const Claim claims[] = {
       {"Vowel.Txt",
@@ -247,7 +245,7 @@ TEST(HelpPages, BritishPagesPlaceTheirWordsOnTheBritishLists) {
        {"hour", "power", "flower", "tower"}},
       {"Rimerule.Txt", "sauce with source", "Ob.1", {"sauce", "source"}},
   };
-  CheckClaims(claims, kBritish, lists);
+  CheckClaims(claims, kBritish.folder, lists);
 }
 
 TEST(HelpPages, SpellAsAmericansDo) {
@@ -255,7 +253,7 @@ TEST(HelpPages, SpellAsAmericansDo) {
                            "licence", "grey",      "centre",    "metre",     "theatre",
                            "realise", "organise",  "recognise", "catalogue", "programme",
                            "whilst",  "travelling"};
-  for (const char* page : kHelpPages) {
+  for (const std::string& page : kHelpPages) {
     std::string text = ReadFile(kData / page);
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -273,8 +271,8 @@ TEST(HelpPages, EveryLineFitsTheDisplay) {
   memo.show();
   QApplication::processEvents();
   std::vector<std::filesystem::path> pages;
-  for (const char* page : kHelpPages) pages.push_back(kData / page);
-  for (const char* page : kBritishPages) pages.push_back(kBritish / page);
+  for (const PageSet& set : PageLists::PageSets(kData))
+    for (const std::string& page : set.own) pages.push_back(set.folder / page);
   for (const std::filesystem::path& page : pages) {
     memo.Lines.SetText(ReadFile(page));
     QTextDocument* doc = memo.document();
@@ -287,6 +285,8 @@ TEST(HelpPages, EveryLineFitsTheDisplay) {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  // Listing the tests, as CTest's discovery does while building, needs no display.
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
