@@ -317,13 +317,22 @@ BritishWords SettleBritish(const std::map<std::string, std::vector<std::string>>
     auto s = said.find(w);
     return s == said.end() ? std::string() : s->second;
   };
+  // Each corrected word with the voice's reading of it, read once: every word is tried on each.
+  struct Stem {
+    std::string_view word, right;
+    std::string said;
+  };
+  std::vector<Stem> stems;
+  for (const auto& [stem, right] : sources.corrections)
+    if (right != "-") stems.push_back({stem, right, FromRp(saidFor(stem))});
   for (const auto& [word, prons] : dictionary) {
     std::string phones = BritishPhones(word, saidFor(word), prons.front(), sources);
     std::string carried;
-    for (const auto& [stem, right] : sources.corrections)
-      if (carried.empty() && right != "-" && !sources.corrections.count(word))
-        carried =
-            CarryCorrection(word, phones, stem, FromRp(saidFor(stem)), right, sources.wordList);
+    if (!sources.corrections.count(word))
+      for (const Stem& stem : stems) {
+        carried = CarryCorrection(word, phones, stem.word, stem.said, stem.right, sources.wordList);
+        if (!carried.empty()) break;
+      }
     if (auto c = sources.corrections.find(word);
         c != sources.corrections.end() || !carried.empty()) {
       ++out.corrected;
