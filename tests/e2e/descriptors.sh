@@ -11,23 +11,12 @@ source "$(dirname "$0")/xsession.sh"
 
 command -v prlimit >/dev/null || { echo "SKIP: prlimit is not installed"; exit $SKIP; }
 
-# The program's open descriptors, once two looks half a second apart agree: Qt opens and closes
-# some of its own while it settles.
+# The program's open descriptors.
 descriptors() { ls "/proc/$app_pid/fd" | sort -n | tr '\n' ' '; }
-settled_descriptors() {
-  local last= now
-  for _ in $(seq 20); do
-    now=$(descriptors)
-    [ "$now" = "$last" ] && { echo "$now"; return; }
-    last=$now
-    sleep 0.5
-  done
-  die "$case: the program's descriptors did not settle"
-}
 # leave N: lowers the soft limit so that exactly N descriptor numbers below it are free.
 leave() {
   local limit
-  limit=$(settled_descriptors | tr ' ' '\n' | awk -v n="$1" '
+  limit=$(settled "the program's descriptors" descriptors | tr ' ' '\n' | awk -v n="$1" '
     NF {used[$1] = 1}
     END {for (fd = 0; ; fd++) if (!(fd in used)) {if (n-- == 0) {print fd; exit}}}')
   prlimit --pid "$app_pid" --nofile="$limit": || die "$case: prlimit could not lower the limit"

@@ -16,18 +16,8 @@ pages=$(mktemp -d "$work/pages.XXXXXX")
 cp "$data"/*.[123] "$data"/*.Txt "$pages/"
 head -c 32758 <(yes a) >"$pages/Ah.1"
 
-# The program's mapped address space in kB, once two looks half a second apart agree.
+# The program's mapped address space in kB.
 mapped() { awk '/^VmSize:/ {print $2}' "/proc/$app_pid/status"; }
-settled_mapped() {
-  local last= now
-  for _ in $(seq 20); do
-    now=$(mapped)
-    [ "$now" = "$last" ] && { echo "$now"; return; }
-    last=$now
-    sleep 0.5
-  done
-  die "$case: the program's address space did not settle"
-}
 
 start_x
 start_accessibility
@@ -44,7 +34,7 @@ for row in "${cases[@]}"; do
   wait_started
   continue_on
   xdotool key Tab  # (ay)
-  prlimit --pid "$app_pid" --as=$((($(settled_mapped) + more) * 1024)): ||
+  prlimit --pid "$app_pid" --as=$((($(settled "the program's address space" mapped) + more) * 1024)): ||
     die "$case: prlimit could not limit the address space"
   xdotool key Down  # (ah): Ah.1
   wait_window Versewell 10 >/dev/null

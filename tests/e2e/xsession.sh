@@ -128,6 +128,19 @@ atspi() { /usr/bin/python3 "$here/atspi.py" "$@"; }
 # focus_is TITLE "ROLE: NAME": the window's focused control, as `atspi.py focus` prints it.
 focus_is() { [ "$(atspi focus "$1")" = "$2" ]; }
 
+# settled WHAT COMMAND...: COMMAND's output once two looks half a second apart agree, as Qt opens,
+# closes and maps what it needs while it settles; dies naming WHAT when they never do.
+settled() {
+  local what=$1 last= now
+  shift
+  for _ in $(seq 20); do
+    now=$("$@")
+    [ "$now" = "$last" ] && { echo "$now"; return; }
+    last=$now
+    sleep 0.5
+  done
+  die "$case: $what did not settle"
+}
 # ok_error_box CASE MESSAGE: the error box shows MESSAGE with the stop icon and one OK button;
 # OK closes it and the main window is active again.
 ok_error_box() {
