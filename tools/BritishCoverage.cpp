@@ -11,21 +11,6 @@
 
 namespace RhymeLists {
 
-std::vector<std::string> ParseRankedWords(std::string_view js) {
-  std::vector<std::string> out;
-  size_t at = js.find('[');
-  size_t end = js.find(']', at);
-  if (at == std::string_view::npos || end == std::string_view::npos)
-    throw std::runtime_error("ranked word list: no list of words");
-  while ((at = js.find('\'', at)) < end) {
-    size_t close = js.find('\'', at + 1);
-    if (close > end) throw std::runtime_error("ranked word list: unclosed word");
-    out.emplace_back(js.substr(at + 1, close - at - 1));
-    at = close + 1;
-  }
-  return out;
-}
-
 Figures RankedCoverage(const std::vector<std::string>& ranked, const Lexicon& british,
                        const BritishSources& sources, const std::filesystem::path& dir) {
   // Far more words than the 5,000 with a rhyme, to find them among.

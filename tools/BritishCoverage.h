@@ -15,10 +15,6 @@
 
 namespace RhymeLists {
 
-// The words of the ranked list of the npm package popular-english-words, most common first
-// ("var words = ['the','of',...]").
-std::vector<std::string> ParseRankedWords(std::string_view js);
-
 // Of the words of `ranked`, in its order, that the British word list holds and that rhyme in
 // RP with another word of theirs or of the lists' words (as the lists count a rhyme), how many of
 // the first 1,000 and 5,000 the British lists in `dir` give on the page of their sound; the rest

@@ -40,10 +40,6 @@ struct InputPaths {
   std::filesystem::path BritishSpellings() const {
     return corrections.parent_path() / "british-spellings.txt";
   }
-  // Ranked from Wikipedia, to measure the British lists by; none of the lists is made from it.
-  std::filesystem::path RankedWords() const {
-    return modules / "popular-english-words" / "words.js";
-  }
   // Debian's wbritish, beside the American word list.
   std::filesystem::path BritishWordList() const {
     return wordList.parent_path() / "british-english";

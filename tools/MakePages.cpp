@@ -144,11 +144,10 @@ int main(int argc, char** argv) {
         std::cout << "entries stressed with a vowel the dictionary's is not in RP: " << doubtful
                   << " of " << all << "\n";
         PrintSettled(settled);
-        if (std::filesystem::is_regular_file(paths.RankedWords())) {
+        if (!ranking.empty()) {
           RhymeLists::BritishData data = RhymeLists::LoadBritishData(paths);
-          RhymeLists::Figures ranked = RhymeLists::RankedCoverage(
-              RhymeLists::ParseRankedWords(RhymeLists::ReadFile(paths.RankedWords())), britishWords,
-              data.Sources(in), british);
+          RhymeLists::Figures ranked =
+              RhymeLists::RankedCoverage(ranking, britishWords, data.Sources(in), british);
           std::cout << "British, by the Wikipedia ranking: the 1,000 commonest words with an RP "
                        "rhyme on their list: "
                     << ranked.found1000 << ", of the 5,000: " << ranked.found5000 << "\nmissing:";
