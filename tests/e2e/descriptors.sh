@@ -43,10 +43,7 @@ for row in "${cases[@]}"; do
   wait_window Versewell 10 >/dev/null
   ok_error_box "$case" "$message"
   prlimit --pid "$app_pid" --nofile="$soft": || die "$case: prlimit could not raise the limit"
-  xdotool key Down  # (at)
-  wait_for 10 text_is RhymesForm "$(lf At.1)" ||
-    fail "$case: with descriptors free again, (at) did not show At.1"
-  exit_by_menu
+  recovered "$case" "with descriptors free again"
   [ $failures -eq "$before" ] && echo "ok: $case"
 done
 

@@ -41,11 +41,7 @@ for row in "${cases[@]}"; do
   ok_error_box "$case" "Out of memory."
   [ -z "$(atspi text RhymesForm)" ] || fail "$case: the display is not empty after the failure"
   prlimit --pid "$app_pid" --as=unlimited: || die "$case: prlimit could not lift the limit"
-  xdotool key Down  # (at)
-  tr -d '\r' <"$pages/At.1" >"$work/At.1.lf"
-  wait_for 10 text_is RhymesForm "$work/At.1.lf" ||
-    fail "$case: with the limit lifted, (at) did not show At.1"
-  exit_by_menu
+  recovered "$case" "with the limit lifted"
   [ $failures -eq "$before" ] && echo "ok: $case"
 done
 

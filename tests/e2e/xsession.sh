@@ -141,6 +141,13 @@ settled() {
   done
   die "$case: $what did not settle"
 }
+# recovered CASE WHEN: with the fault gone, Down from (ah) to (at) shows At.1 of $data; then
+# File > Exit ends the program.
+recovered() {
+  xdotool key Down  # (at)
+  wait_for 10 text_is RhymesForm "$(lf At.1)" || fail "$1: $2, (at) did not show At.1"
+  exit_by_menu
+}
 # ok_error_box CASE MESSAGE: the error box shows MESSAGE with the stop icon and one OK button;
 # OK closes it and the main window is active again.
 ok_error_box() {
